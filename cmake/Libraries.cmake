@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(SQLite3 REQUIRED)
+
+pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET cairo pangocairo librsvg-2.0)
+pkg_check_modules(ArtFormats REQUIRED IMPORTED_TARGET yaml-cpp pugixml)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
