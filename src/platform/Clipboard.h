@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+
+    /// Replaces what the system clipboard holds with UTF-8 text.
+    virtual void setText(const std::string& text) = 0;
+};
+
+}  // namespace platform

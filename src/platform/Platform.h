@@ -1,0 +1,30 @@
+#pragma once
+
+namespace platform {
+
+class Clipboard;
+class Clock;
+class Files;
+class Http;
+class Lifecycle;
+class LogSink;
+class RandomSource;
+class UrlOpener;
+struct Screen;
+struct Settings;
+
+/// Everything that the game knows of the outside world. Cheap to copy; what it refers to outlives the app.
+struct Platform {
+    const Settings& settings;
+    const Screen& screen;
+    Lifecycle& lifecycle;
+    Clock& clock;
+    RandomSource& random;
+    Files& files;
+    Http& http;
+    Clipboard& clipboard;
+    UrlOpener& urlOpener;
+    LogSink& log;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/Screen.h"
+
+namespace platform {
+
+/// The kind of device that the game believes it runs on. The desktop build is WINDOWS on any system.
+enum class DeviceKind { WINDOWS, IOS, ANDROID };
+
+/// What can be chosen from outside the game. Each field has a flag in desktop/CommandLine.cpp.
+struct Settings {
+    std::string dataDir;  ///< Holds the save; empty for the user's data folder.
+    DeviceKind device = DeviceKind::WINDOWS;
+    std::optional<PixelSize> screen;  ///< A phone's screen, or on a desktop the window's first size.
+    bool verbose = false;             ///< Whether the log shows more than warnings and errors.
+
+    std::string apiHost;  ///< The API server as host or host:port; empty when there is none.
+    std::string caFile;   ///< Certificates to trust in place of the system's; empty for the system's.
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#include "standin/HeadlessPlatform.h"
+
+#include "standin/DeviceProfiles.h"
+
+namespace standin {
+
+HeadlessPlatform::HeadlessPlatform(platform::Settings chosen)
+    : settings(std::move(chosen)), screen(deviceProfile(settings.device, settings.screen)) {}
+
+platform::Platform HeadlessPlatform::platform() {
+    return {
+        .settings = settings,
+        .screen = screen,
+        .lifecycle = lifecycle,
+        .clock = clock,
+        .random = random,
+        .files = files,
+        .http = http,
+        .clipboard = clipboard,
+        .urlOpener = urlOpener,
+        .log = log,
+    };
+}
+
+void HeadlessPlatform::poll() {
+    http.poll();
+}
+
+}  // namespace standin

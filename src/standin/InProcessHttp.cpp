@@ -1,0 +1,43 @@
+#include "standin/InProcessHttp.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace standin {
+
+void InProcessHttp::releaseHung() {
+    due_.insert(due_.begin(), hung_.begin(), hung_.end());
+    hung_.clear();
+}
+
+int InProcessHttp::inFlight() const {
+    const auto wanted = [](const Transfer& transfer) { return !transfer.onDone.expired(); };
+    return static_cast<int>(std::ranges::count_if(due_, wanted) + std::ranges::count_if(hung_, wanted));
+}
+
+platform::Subscription InProcessHttp::send(platform::HttpRequest request, Callback onDone) {
+    Fate fate = Fate::ANSWER;
+    if (!script_.empty()) {
+        fate = script_.front();
+        script_.pop_front();
+    }
+    requests.push_back(request);
+    auto callback = std::make_shared<Callback>(std::move(onDone));
+    (fate == Fate::HANG ? hung_ : due_).push_back({std::move(request), callback, fate});
+    return platform::Subscription(std::move(callback));
+}
+
+void InProcessHttp::poll() {
+    for (const Transfer& transfer : std::exchange(due_, {})) {
+        if (const auto onDone = transfer.onDone.lock()) (*onDone)(answer(transfer));
+    }
+}
+
+platform::HttpResponse InProcessHttp::answer(const Transfer& transfer) const {
+    platform::HttpResponse response{.error = "Could not connect to the server"};
+    if (handler && transfer.fate != Fate::FAIL) response = handler(transfer.request);
+    if (response.url.empty()) response.url = transfer.request.url;
+    return response;
+}
+
+}  // namespace standin
