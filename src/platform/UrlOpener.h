@@ -8,7 +8,8 @@ class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
 
-    /// Shows an http or https address in the system's browser. False when it is refused or no browser starts.
+    /// Hands an absolute URL to the system's browser; false when that fails. Whoever takes a URL from outside the
+    /// game decides first whether its scheme is allowed.
     virtual bool open(const std::string& url) = 0;
 };
 

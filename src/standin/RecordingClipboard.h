@@ -6,9 +6,11 @@ namespace standin {
 
 class RecordingClipboard final : public platform::Clipboard {
 public:
-    void setText(const std::string& newText) override { text = newText; }
+    std::string text() const override { return text_; }
+    void setText(const std::string& text) override { text_ = text; }
 
-    std::string text;
+private:
+    std::string text_;
 };
 
 }  // namespace standin
