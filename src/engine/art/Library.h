@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class BitmapData;
+class Clip;
+struct Symbol;
+
+/// The art: every symbol and picture below one folder, found by name and read when first asked for. A name that two
+/// folders define must be qualified by its folder, as in "RAIN/clearAnim". Broken art throws `ArtError`.
+class Library {
+public:
+    explicit Library(std::filesystem::path root);
+    ~Library();
+
+    bool contains(std::string_view name);
+    std::shared_ptr<const Symbol> symbol(std::string_view name);
+    /// A new instance of the symbol, of the class that is bound to it if there is one.
+    std::shared_ptr<Clip> create(std::string_view name);
+    /// The still picture of a symbol that has a `picture` size, or null when there is no such symbol.
+    std::shared_ptr<const BitmapData> picture(std::string_view name);
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/display/Container.h"
+
+namespace engine {
+
+struct Symbol;
+struct FrameAction;
+
+/// An instance of a symbol of the art library: a container with a timeline. Frames count from 1.
+///
+/// A class bound to a symbol derives from this one. Its children are built and its first frame's actions have run
+/// before the class's own members are initialised, so those can be references: `Clip& door = clip("door");`.
+/// A clip owns its placed children for as long as it lives, even those that code has removed or moved elsewhere.
+class Clip : public Container {
+public:
+    /// An empty clip of one frame.
+    Clip();
+    /// Throws `ArtError` when the running library has no such symbol or cannot read it.
+    explicit Clip(std::string_view symbolName);
+    explicit Clip(std::shared_ptr<const Symbol> symbol);
+    ~Clip() override;
+
+    const Symbol& symbol() const { return *symbol_; }
+    const std::string& symbolName() const;
+
+    int currentFrame() const { return frame_; }
+    int totalFrames() const;
+    bool isOnLastFrame() const { return frame_ == totalFrames(); }
+    /// The label of this very frame, or "".
+    const std::string& currentLabel() const;
+    std::optional<int> frameOf(std::string_view label) const;
+    bool isPlaying() const { return playing_; }
+
+    void play() { playing_ = true; }
+    void stop() { playing_ = false; }
+    /// A goto runs the target frame's actions at once, unless the clip is already there. Numbers are clamped; an
+    /// unknown label is reported and does nothing.
+    void gotoAndPlay(int frame) { jump(frame, true); }
+    void gotoAndStop(int frame) { jump(frame, false); }
+    void gotoAndPlay(std::string_view label) { jump(label, true); }
+    void gotoAndStop(std::string_view label) { jump(label, false); }
+
+    /// Play or stop `root` and every clip nested in it, each where it stands.
+    static void playAll(Container& root);
+    static void stopAll(Container& root);
+
+private:
+    void jump(int frame, bool playing);
+    void jump(std::string_view label, bool playing);
+
+    std::shared_ptr<const Symbol> symbol_;
+    int frame_ = 1;
+    bool playing_ = true;
+};
+
+}  // namespace engine

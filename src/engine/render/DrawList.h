@@ -1,0 +1,58 @@
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/render/Visual.h"
+
+namespace engine {
+
+/// What is done to an object and its descendants as a whole, in this order, before its alpha applies.
+struct Effects {
+    /// Only what lies on this shape, in the object's own coordinates, is shown or hit.
+    VisualPtr mask;
+    /// 1 leaves the colours alone; 0 is grey.
+    double saturation = 1;
+    /// A border of this width around the silhouette, like the white edge of a sticker.
+    double haloWidth = 0;
+    Color haloColor = Color::rgb(0xFFFFFF);
+
+    bool operator==(const Effects&) const = default;
+};
+
+/// The transform and colour that an object inherits from its ancestors.
+struct DrawState {
+    Matrix matrix;
+    ColorTransform color;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+struct DrawVisual {
+    VisualPtr visual;
+    DrawState state;
+
+    bool operator==(const DrawVisual&) const = default;
+};
+
+/// The commands up to the matching `EndLayer` are composed first and then treated as one picture.
+struct BeginLayer {
+    double alpha = 1;
+    Effects effects;
+    /// The coordinates of the mask and of the halo's width.
+    Matrix matrix;
+
+    bool operator==(const BeginLayer&) const = default;
+};
+
+struct EndLayer {
+    bool operator==(const EndLayer&) const = default;
+};
+
+using DrawCommand = std::variant<DrawVisual, BeginLayer, EndLayer>;
+
+/// A picture of the display tree at one moment, back to front. It refers to no display object.
+using DrawList = std::vector<DrawCommand>;
+
+}  // namespace engine
