@@ -1,0 +1,97 @@
+#include "platform/desktop/CommandLine.h"
+
+#include <charconv>
+#include <map>
+#include <stdexcept>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+namespace platform {
+
+namespace {
+
+constexpr int MIN_SCREEN_SIDE = 100;
+constexpr int MAX_SCREEN_SIDE = 8192;
+
+const std::map<std::string, DeviceKind> DEVICE_NAMES = {
+    {"windows", DeviceKind::WINDOWS},
+    {"ios", DeviceKind::IOS},
+    {"android", DeviceKind::ANDROID},
+};
+
+std::optional<int> parseScreenSide(std::string_view text) {
+    int side = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
+    if (error != std::errc() || end != text.end() || side < MIN_SCREEN_SIDE || side > MAX_SCREEN_SIDE) return {};
+    return side;
+}
+
+PixelSize parseScreen(std::string_view text) {
+    if (const auto cross = text.find('x'); cross != std::string_view::npos) {
+        const auto width = parseScreenSide(text.substr(0, cross));
+        const auto height = parseScreenSide(text.substr(cross + 1));
+        if (width && height) return {*width, *height};
+    }
+    throw CLI::ValidationError(
+        "--screen", fmt::format("'{}' is not WxH with both from {} to {}", text, MIN_SCREEN_SIDE, MAX_SCREEN_SIDE));
+}
+
+/// Hosts are pasted into URLs, so a scheme or a path in one would send the requests somewhere else.
+std::string hostProblem(const std::string& host) {
+    if (host.find_first_of("/?#@\\ \t\r\n") == std::string::npos) return {};
+    return fmt::format("'{}' is not a host or host:port", host);
+}
+
+void addHost(CLI::App& app, const std::string& flag, std::string& host, const std::string& description) {
+    app.add_option(flag, host, description)->type_name("HOST[:PORT]")->check(hostProblem);
+}
+
+void addDeviceOptions(CLI::App& app, Settings& settings) {
+    const auto setDevice = [&](const std::string& name) { settings.device = DEVICE_NAMES.at(name); };
+    const auto setScreen = [&](const std::string& text) { settings.screen = parseScreen(text); };
+
+    app.add_option("--data-dir", settings.dataDir, "Keep the save here (default: ~/.local/share/tivalune)")
+        ->type_name("FOLDER");
+    app.add_option_function<std::string>("--platform", setDevice, "Behave as on this device (default: windows)")
+        ->check(CLI::IsMember(DEVICE_NAMES))
+        ->option_text("windows|ios|android");
+    app.add_option_function<std::string>("--screen", setScreen, "The phone's screen in pixels, or the window's size")
+        ->type_name("WxH");
+    app.add_flag("--verbose", settings.verbose, "Log more than warnings and errors");
+}
+
+void addServerOptions(CLI::App& app, Settings& settings) {
+    addHost(app, "--api-host", settings.apiHost, "The API server (default: none, and no network is used)");
+    app.add_option("--ca-file", settings.caFile, "Trust these certificates in place of the system's")
+        ->check(CLI::ExistingFile)
+        ->option_text("FILE");
+}
+
+}  // namespace
+
+std::optional<Settings> readSettings(const std::vector<std::string>& arguments,
+                                     const std::filesystem::path& defaultConfig, std::ostream& out) {
+    Settings settings;
+    CLI::App app("Tivalune: a young lady, four butlers and 32 small mishaps.", "tivalune");
+    app.get_formatter()->column_width(34);
+    app.set_version_flag("--version", "Tivalune " TIVALUNE_VERSION, "Print the version and exit");
+    const CLI::Option* config =
+        app.set_config("--config", defaultConfig, "Read 'name = value' lines, named like these flags")
+            ->option_text("FILE");
+    app.allow_config_extras(CLI::config_extras_mode::error);
+    addDeviceOptions(app, settings);
+    addServerOptions(app, settings);
+
+    try {
+        app.parse(std::vector(arguments.rbegin(), arguments.rend()));  // CLI11 takes them from the back.
+    } catch (const CLI::Success& answer) {
+        app.exit(answer, out);
+        return std::nullopt;
+    } catch (const CLI::ConfigError& error) {
+        throw std::runtime_error(fmt::format("{}: {}", config->as<std::string>(), error.what()));
+    }
+    return settings;
+}
+
+}  // namespace platform

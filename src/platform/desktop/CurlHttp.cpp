@@ -1,0 +1,144 @@
+#include "platform/desktop/CurlHttp.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include <curl/curl.h>
+
+namespace platform {
+
+namespace {
+
+constexpr long MAX_REDIRECTS = 10;
+
+std::size_t appendToString(char* bytes, std::size_t size, std::size_t count, void* text) {
+    static_cast<std::string*>(text)->append(bytes, size * count);
+    return size * count;
+}
+
+}  // namespace
+
+/// The library's set-up and the multi handle that all transfers share.
+class CurlHttp::Session {
+public:
+    Session() : multi(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr) {
+        if (!multi) throw std::runtime_error("cannot start libcurl");
+    }
+    Session(const Session&) = delete;
+    ~Session() {
+        curl_multi_cleanup(multi);
+        curl_global_cleanup();
+    }
+
+    CURLM* const multi;
+};
+
+/// One request, under way for as long as this object lives.
+class CurlHttp::Transfer {
+public:
+    Transfer(CURLM* multi, const HttpRequest& request, const std::string& caFile, std::weak_ptr<Callback> onDone)
+        : multi_(multi), onDone_(std::move(onDone)) {
+        configure(request.url, caFile);
+        if (request.method == HttpMethod::POST) attachBody(request);
+        if (curl_multi_add_handle(multi_, easy_.get()) != CURLM_OK) finish(CURLE_FAILED_INIT);
+    }
+    Transfer(const Transfer&) = delete;
+    ~Transfer() { curl_multi_remove_handle(multi_, easy_.get()); }
+
+    static Transfer& of(CURL* easy) {
+        void* transfer = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
+        return *static_cast<Transfer*>(transfer);
+    }
+
+    bool isCancelled() const { return onDone_.expired(); }
+    bool isFinished() const { return finished_; }
+
+    void finish(CURLcode result) {
+        finished_ = true;
+        long status = 0;
+        char* url = nullptr;
+        curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(easy_.get(), CURLINFO_EFFECTIVE_URL, &url);
+        response_.status = static_cast<int>(status);
+        if (url) response_.url = url;
+        if (result == CURLE_OK) return;
+        response_.body.clear();
+        response_.error = errorText_.front() != '\0' ? errorText_.data() : curl_easy_strerror(result);
+    }
+
+    void deliver() const {
+        if (const auto onDone = onDone_.lock()) (*onDone)(response_);
+    }
+
+private:
+    template <typename Value>
+    void set(CURLoption option, Value value) {
+        curl_easy_setopt(easy_.get(), option, value);
+    }
+
+    void configure(const std::string& url, const std::string& caFile) {
+        set(CURLOPT_PRIVATE, this);
+        set(CURLOPT_URL, url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, curl_strnequal(url.c_str(), "https:", 6) ? "https" : "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        set(CURLOPT_USERAGENT, "Tivalune/" TIVALUNE_VERSION);
+        set(CURLOPT_QUICK_EXIT, 1L);  // Cancelling must not wait for a slow name look-up.
+        set(CURLOPT_ERRORBUFFER, errorText_.data());
+        set(CURLOPT_WRITEFUNCTION, appendToString);
+        set(CURLOPT_WRITEDATA, &response_.body);
+        if (!caFile.empty()) {
+            set(CURLOPT_CAINFO, caFile.c_str());
+            set(CURLOPT_CAPATH, nullptr);
+        }
+    }
+
+    void attachBody(const HttpRequest& request) {
+        headers_.reset(curl_slist_append(nullptr, ("Content-Type: " + request.contentType).c_str()));
+        set(CURLOPT_HTTPHEADER, headers_.get());
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        set(CURLOPT_COPYPOSTFIELDS, request.body.data());
+    }
+
+    CURLM* multi_;
+    std::weak_ptr<Callback> onDone_;
+    HttpResponse response_;
+    bool finished_ = false;
+    std::array<char, CURL_ERROR_SIZE> errorText_{};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
+};
+
+CurlHttp::CurlHttp(std::string caFile) : caFile_(std::move(caFile)), session_(std::make_unique<Session>()) {}
+
+CurlHttp::~CurlHttp() = default;
+
+Subscription CurlHttp::send(HttpRequest request, Callback onDone) {
+    auto callback = std::make_shared<Callback>(std::move(onDone));
+    transfers_.push_back(std::make_unique<Transfer>(session_->multi, request, caFile_, callback));
+    return Subscription(std::move(callback));
+}
+
+void CurlHttp::poll() {
+    std::erase_if(transfers_, [](const auto& transfer) { return transfer->isCancelled(); });
+    if (transfers_.empty()) return;
+
+    int remaining = 0;
+    curl_multi_perform(session_->multi, &remaining);
+    while (const CURLMsg* message = curl_multi_info_read(session_->multi, &remaining)) {
+        if (message->msg == CURLMSG_DONE) Transfer::of(message->easy_handle).finish(message->data.result);
+    }
+
+    // Callbacks send and cancel requests, so the finished transfers leave the list before the first one runs.
+    const auto tail = std::ranges::stable_partition(transfers_, [](const auto& each) { return !each->isFinished(); });
+    const std::vector finished(std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
+    transfers_.erase(tail.begin(), tail.end());
+    for (const auto& transfer : finished) {
+        transfer->deliver();
+    }
+}
+
+}  // namespace platform

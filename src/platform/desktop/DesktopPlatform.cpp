@@ -1,0 +1,54 @@
+#include "platform/desktop/DesktopPlatform.h"
+
+#include "platform/AssetFolder.h"
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/UserFolders.h"
+#include "standin/DeviceProfiles.h"
+#include "standin/InProcessHttp.h"
+
+namespace platform {
+
+namespace {
+
+DiskFiles::Folders foldersFor(const Settings& settings) {
+    return {.storage = settings.dataDir.empty() ? userDataFolder() : std::filesystem::absolute(settings.dataDir),
+            .assets = findAssetFolder(),
+            .pictures = userPicturesFolder()};
+}
+
+/// Without a host the game opens no socket.
+std::unique_ptr<Http> httpFor(const Settings& settings) {
+    if (settings.apiHost.empty()) return std::make_unique<standin::InProcessHttp>();
+    return std::make_unique<CurlHttp>(settings.caFile);
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(Settings settings)
+    : settings_(std::move(settings)),
+      screen_(standin::deviceProfile(settings_.device, settings_.screen)),
+      log_(settings_.verbose ? LogLevel::DEBUG : LogLevel::WARNING),
+      random_(std::random_device()()),
+      files_(foldersFor(settings_)),
+      http_(httpFor(settings_)) {}
+
+Platform DesktopPlatform::platform() {
+    return {
+        .settings = settings_,
+        .screen = screen_,
+        .lifecycle = lifecycle_,
+        .clock = clock_,
+        .random = random_,
+        .files = files_,
+        .http = *http_,
+        .clipboard = clipboard_,
+        .urlOpener = urlOpener_,
+        .log = log_,
+    };
+}
+
+void DesktopPlatform::poll() {
+    http_->poll();
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/DiskFiles.h"
+#include "platform/Http.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "platform/desktop/BrowserOpener.h"
+#include "platform/desktop/ConsoleLog.h"
+#include "platform/desktop/DesktopLifecycle.h"
+#include "platform/desktop/SdlClipboard.h"
+#include "platform/desktop/SystemClock.h"
+#include "standin/SeededRandom.h"
+
+namespace platform {
+
+/// The real facilities of a desktop, and stand-ins for what a desktop does not have.
+class DesktopPlatform {
+public:
+    /// Throws std::runtime_error when the data folder cannot be made.
+    explicit DesktopPlatform(Settings settings);
+
+    Platform platform();
+    DesktopLifecycle& lifecycle() { return lifecycle_; }
+
+    /// Delivers what the outside world has ready. The frame loop calls it between ticks.
+    void poll();
+
+private:
+    Settings settings_;
+    Screen screen_;
+    ConsoleLog log_;
+    DesktopLifecycle lifecycle_;
+    SystemClock clock_;
+    standin::SeededRandom random_;
+    DiskFiles files_;
+    std::unique_ptr<Http> http_;
+    SdlClipboard clipboard_;
+    BrowserOpener urlOpener_;
+};
+
+}  // namespace platform
