@@ -6,7 +6,7 @@
 namespace standin {
 
 void InProcessHttp::releaseHung() {
-    due_.insert(due_.begin(), hung_.begin(), hung_.end());
+    due_.insert(due_.end(), hung_.begin(), hung_.end());
     hung_.clear();
 }
 
@@ -28,7 +28,10 @@ platform::Subscription InProcessHttp::send(platform::HttpRequest request, Callba
 }
 
 void InProcessHttp::poll() {
-    for (const Transfer& transfer : std::exchange(due_, {})) {
+    // What a callback sends waits for the next poll, and so does the rest when a callback throws.
+    for (auto count = due_.size(); count > 0; --count) {
+        const Transfer transfer = std::move(due_.front());
+        due_.pop_front();
         if (const auto onDone = transfer.onDone.lock()) (*onDone)(answer(transfer));
     }
 }

@@ -40,8 +40,8 @@ private:
     platform::HttpResponse answer(const Transfer& transfer) const;
 
     std::deque<Fate> script_;
-    std::vector<Transfer> due_;
-    std::vector<Transfer> hung_;
+    std::deque<Transfer> due_;
+    std::deque<Transfer> hung_;
 };
 
 }  // namespace standin

@@ -132,13 +132,18 @@ void CurlHttp::poll() {
         if (message->msg == CURLMSG_DONE) Transfer::of(message->easy_handle).finish(message->data.result);
     }
 
-    // Callbacks send and cancel requests, so the finished transfers leave the list before the first one runs.
-    const auto tail = std::ranges::stable_partition(transfers_, [](const auto& each) { return !each->isFinished(); });
-    const std::vector finished(std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
-    transfers_.erase(tail.begin(), tail.end());
-    for (const auto& transfer : finished) {
+    // A callback may send, cancel or throw, so each transfer leaves the list just before its own runs.
+    while (const auto transfer = takeFinished()) {
         transfer->deliver();
     }
+}
+
+std::unique_ptr<CurlHttp::Transfer> CurlHttp::takeFinished() {
+    const auto found = std::ranges::find_if(transfers_, &Transfer::isFinished);
+    if (found == transfers_.end()) return nullptr;
+    auto transfer = std::move(*found);
+    transfers_.erase(found);
+    return transfer;
 }
 
 }  // namespace platform

@@ -22,6 +22,8 @@ private:
     class Session;
     class Transfer;
 
+    std::unique_ptr<Transfer> takeFinished();
+
     std::string caFile_;
     std::unique_ptr<Session> session_;
     std::vector<std::unique_ptr<Transfer>> transfers_;
