@@ -81,7 +81,8 @@ void Window::setIcon(const engine::Image& icon) {
         for (int x = 0; x < icon.width; ++x) {
             const engine::Color color = icon.colorAt(x, y);
             const SDL_Rect pixel{x, y, 1, 1};
-            SDL_FillRect(surface.get(), &pixel, SDL_MapRGBA(surface->format, color.red, color.green, color.blue, color.alpha));
+            SDL_FillRect(surface.get(), &pixel,
+                         SDL_MapRGBA(surface->format, color.red, color.green, color.blue, color.alpha));
         }
     }
     SDL_SetWindowIcon(sdl_->window.get(), surface.get());
