@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/display/Container.h"
+#include "platform/Platform.h"
+#include "platform/Subscription.h"
+#include "shell/SceneId.h"
+
+namespace ads {
+class AdManager;
+}
+namespace engine {
+class Runtime;
+}
+namespace sound {
+class SoundMaster;
+}
+namespace tarnkit {
+class Host;
+}
+
+namespace shell {
+
+class ButtonManager;
+class MainShori;
+class MyClickManager;
+class SceneController;
+class TapEffectManager;
+
+/// The application object: the root of the display, and the place where the game's folders meet. Constructing it
+/// starts the app and destroying it ends the app. While one lives, a second does nothing.
+class Main final : public engine::Container {
+public:
+    static constexpr int stageWidth = 640;
+    static constexpr int stageHeight = 1120;
+    static constexpr int displayHeightMax = 1270;
+    /// The app's id on the API server.
+    static constexpr int appID = 250;
+    /// A longer absence restarts the app at `titleSceneClass`.
+    static constexpr unsigned rebootMinutes = 15;
+    static constexpr SceneId titleSceneClass = SceneId::TITLE;
+
+    Main(engine::Runtime& runtime, platform::Platform platform);
+    ~Main() override;
+    /// Null while no app runs.
+    static Main* getInstance();
+
+    /// The player's sound switch: 0 on, 1 off. Setting it saves it at once, and changes no volume.
+    int soundNg() const { return soundFlg; }
+    void setSoundNg(int value);
+
+    /// The back key.
+    void keyDown();
+    /// Whether a change between these scenes may show an interstitial.
+    bool interAdCheckCallback(std::optional<SceneId> maeScene, SceneId tugiScene);
+
+    // Moments in the app's life. Each writes a line to the log.
+    void appStartCallback();
+    void interAdStartCallback(bool isVideoAd, const std::string& kubun);
+    void interAdEndCallback(bool isVideoAd, const std::string& kubun);
+    void activateCallback();
+    void deactivateCallback();
+    void rebootCallback();
+    void exitCallback();
+
+    engine::Runtime& runtime;
+    const platform::Platform platform;
+
+    const std::string appName = "Tivalune";
+    const std::string appPrefix = "zib";
+    /// The path of the app's link in share texts.
+    const std::string scheme = "qv-" + appPrefix;
+    /// The host of the API server; empty when there is none.
+    const std::string domain;
+
+    /// 1 while the app is suspended.
+    int chudanFlg = 0;
+    /// The frame rate by which all timings are counted. It keeps its value while the app is suspended.
+    int fps = 24;
+    /// What the screen shows, in stage units.
+    int displayWidth = stageWidth;
+    int displayHeight = stageHeight;
+    int soundFlg = 0;
+
+private:
+    // Declared before the managers, which log until they are gone.
+    std::unique_ptr<tarnkit::Host> host_;
+
+public:
+    // The managers. Each may use those above it until it is destroyed.
+    std::unique_ptr<MyClickManager> myClickManager;
+    std::unique_ptr<ButtonManager> buttonManager;
+    std::unique_ptr<sound::SoundMaster> soundMaster;
+    std::unique_ptr<MainShori> mainShori;
+    std::unique_ptr<ads::AdManager> adManager;
+    std::unique_ptr<TapEffectManager> tapEffectManager;
+    std::unique_ptr<SceneController> sceneController;
+
+private:
+    // The steps of start-up, in their order.
+    void takeStage();
+    void openSaveStore();
+    void setUpDevice();
+    void setUpAds();
+    void setUpScenes();
+    void setUpInput();
+    void setUpSound();
+    void loadGameData();
+    void applySoundSwitch();
+    void showTitle();
+
+    bool closeCoveringAd();
+
+    platform::Subscription backKey_;
+};
+
+}  // namespace shell

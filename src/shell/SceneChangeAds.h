@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "ads/VideoAdResult.h"
+
+namespace shell {
+
+/// The part of the ad facade that a scene change works with.
+class SceneChangeAds {
+public:
+    virtual ~SceneChangeAds() = default;
+
+    virtual bool isSinsaMode() const = 0;
+    virtual bool isNoAdMode() const = 0;
+
+    virtual void addSceneChangeCnt() = 0;
+    virtual void resetInterAdCondition() = 0;
+    virtual void closeAllAdsAndJisha() = 0;
+    virtual void unHideAllAds() = 0;
+
+    // The video interstitial.
+    virtual bool isReadyInterstitial() const = 0;
+    virtual bool isPlayingInterstitial() const = 0;
+    virtual void playInterstitial(const std::string& eventName, ads::VideoAdCallback videoFinishedCallback,
+                                  const std::string& interAdType) = 0;
+    virtual void callInterAdEndCallback() = 0;
+
+    // The static interstitial.
+    virtual bool isReadyInterAdRectan() const = 0;
+    virtual bool isShownInterAdMC() const = 0;
+    virtual bool showInterAdMC(const std::string& interAdType) = 0;
+    virtual void keepTopInterAdMC() = 0;
+};
+
+}  // namespace shell

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/Geometry.h"
+
+namespace tarnkit {
+
+/// Where the screen's safe area lies in stage units, and how far controls may move past the stage's edges into it.
+class DisplayInfo {
+public:
+    static constexpr double DEFAULT_LIMIT = 150;
+
+    /// `stage` is the stage's own rectangle, which the screen shows whole and centred.
+    void setup(const engine::Rect& stage, double adjustTopLimit = DEFAULT_LIMIT,
+               double adjustBottomLimit = DEFAULT_LIMIT);
+
+    /// Relative to the stage's top-left corner. Before `setup` it warns and is empty.
+    engine::Rect safeArea() const;
+    /// How far header controls may move up; negative when the safe area begins inside the stage.
+    double adjustTop() const;
+    /// How far footer controls may move down; negative when the safe area ends inside the stage.
+    double adjustBottom() const;
+    /// Screen pixels to a stage unit.
+    double screenScale() const { return screenScale_; }
+
+private:
+    engine::Rect stage_;
+    std::optional<engine::Rect> safeArea_;
+    double screenScale_ = 0;
+    double topLimit_ = DEFAULT_LIMIT;
+    double bottomLimit_ = DEFAULT_LIMIT;
+};
+
+}  // namespace tarnkit
