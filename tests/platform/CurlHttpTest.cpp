@@ -1,0 +1,122 @@
+#include "platform/desktop/CurlHttp.h"
+
+#include <atomic>
+#include <optional>
+
+#include <gmock/gmock.h>
+
+#include "support/LoopbackServer.h"
+
+namespace platform {
+namespace {
+
+using support::LoopbackServer;
+using testing::HasSubstr;
+
+/// /echo tells what it received, /go redirects to its `to`, /cut breaks off; anything else is not found.
+void answer(const httplib::Request& request, httplib::Response& response) {
+    if (request.path == "/echo") {
+        response.set_content(request.method + " " + request.get_header_value("Content-Type") + " " + request.body,
+                             "text/plain");
+    } else if (request.path == "/go") {
+        response.set_redirect(request.get_param_value("to"));
+    } else if (request.path == "/cut") {
+        response.set_content_provider(100, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+            sink.write("half", 4);
+            return false;
+        });
+    } else {
+        response.status = 404;
+        response.set_content("nothing here", "text/plain");
+    }
+}
+
+HttpResponse fetch(HttpRequest request, const std::string& caFile = {}) {
+    CurlHttp http(caFile);
+    std::optional<HttpResponse> reply;
+    const auto handle = http.send(std::move(request), [&](const HttpResponse& response) { reply = response; });
+    EXPECT_FALSE(reply) << "answered inside send";
+    EXPECT_TRUE(support::pollUntil([&] { http.poll(); }, [&] { return reply.has_value(); }));
+    return reply.value();
+}
+
+TEST(CurlHttp, GetsAndPostsAnyBytes) {
+    const LoopbackServer server(answer);
+    const auto got = fetch({.url = server.url("/echo")});
+    EXPECT_TRUE(got.ok()) << got.error;
+    EXPECT_EQ(got.body, "GET  ");
+
+    EXPECT_EQ(fetch({.url = server.url("/echo"), .method = HttpMethod::POST}).body,
+              "POST application/x-www-form-urlencoded ");
+
+    const std::string bytes = std::string("お\0嬢", 7) + std::string(300'000, 'x');
+    const auto posted = fetch({server.url("/echo"), HttpMethod::POST, bytes, "application/octet-stream"});
+    EXPECT_TRUE(posted.body == "POST application/octet-stream " + bytes) << posted.error;
+}
+
+TEST(CurlHttp, AnErrorStatusIsAWholeReply) {
+    const LoopbackServer server(answer);
+    const auto reply = fetch({.url = server.url("/missing")});
+    EXPECT_EQ(reply.status, 404);
+    EXPECT_EQ(reply.body, "nothing here");
+    EXPECT_EQ(reply.error, "");
+    EXPECT_FALSE(reply.ok());
+}
+
+TEST(CurlHttp, FailuresAreErrorsWithoutABody) {
+    const std::string refused = LoopbackServer(answer).url("/echo");
+    const LoopbackServer server(answer);
+    for (const std::string& url : {refused, server.url("/cut"), std::string("http://")}) {
+        const auto reply = fetch({.url = url});
+        EXPECT_NE(reply.error, "") << url;
+        EXPECT_EQ(reply.body, "") << url;
+    }
+}
+
+TEST(CurlHttp, FollowsRedirectsButSpeaksOnlyHttp) {
+    const LoopbackServer server(answer);
+    const auto followed = fetch({.url = server.url("/go?to=/echo")});
+    EXPECT_TRUE(followed.ok());
+    EXPECT_EQ(followed.url, server.url("/echo"));
+
+    for (const std::string& url : {std::string("file:///etc/passwd"), server.url("/go?to=file:///etc/passwd"),
+                                   server.url("/go?to=ftp://127.0.0.1:1/")}) {
+        EXPECT_THAT(fetch({.url = url}).error, HasSubstr("not supported or disabled")) << url;
+    }
+}
+
+TEST(CurlHttp, VerifiesTheCertificateAndStaysOnTls) {
+    const LoopbackServer server(answer, LoopbackServer::Security::TLS);
+    const LoopbackServer plain(answer);
+    const std::string trusted = server.certificateFile();
+
+    EXPECT_TRUE(fetch({.url = server.url("/echo")}, trusted).ok());
+    EXPECT_THAT(fetch({.url = server.url("/echo")}).error, HasSubstr("certificate"));
+    EXPECT_THAT(fetch({.url = "https://localhost:" + std::to_string(server.port()) + "/echo"}, trusted).error,
+                HasSubstr("host name"));
+    EXPECT_THAT(fetch({.url = server.url("/go?to=" + plain.url("/echo"))}, trusted).error,
+                HasSubstr("not supported or disabled"));
+}
+
+TEST(CurlHttp, ADroppedRequestIsNeverAnsweredAndACallbackMaySendAgain) {
+    std::atomic<int> received = 0;
+    const LoopbackServer server([&](const auto&, auto&) { ++received; });
+    CurlHttp http;
+    const HttpRequest request{.url = server.url("/")};
+    const auto poll = [&] { http.poll(); };
+
+    auto dropped = http.send(request, [](const auto&) { ADD_FAILURE() << "answered after it was dropped"; });
+    std::string order;
+    Subscription handle = http.send(request, [&](const auto&) {
+        handle = http.send(request, [&](const auto&) { order += "second"; });
+        order += "first ";
+    });
+    dropped.cancel();
+
+    ASSERT_TRUE(support::pollUntil(poll, [&] { return order.ends_with("second"); }));
+    EXPECT_EQ(order, "first second");
+    EXPECT_EQ(received, 2);
+}
+
+}  // namespace
+}  // namespace platform
