@@ -1,9 +1,8 @@
-#include "platform/desktop/BrowserOpener.h"
-
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "platform/desktop/BrowserOpener.h"
 #include "standin/TemporaryFiles.h"
 #include "support/LoopbackServer.h"
 

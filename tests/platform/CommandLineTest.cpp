@@ -1,10 +1,9 @@
-#include "platform/desktop/CommandLine.h"
-
 #include <fstream>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
+#include "platform/desktop/CommandLine.h"
 #include "standin/TemporaryFolder.h"
 
 namespace platform {

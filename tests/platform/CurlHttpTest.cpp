@@ -1,10 +1,9 @@
-#include "platform/desktop/CurlHttp.h"
-
 #include <atomic>
 #include <optional>
 
 #include <gmock/gmock.h>
 
+#include "platform/desktop/CurlHttp.h"
 #include "support/LoopbackServer.h"
 
 namespace platform {

@@ -1,10 +1,9 @@
-#include "platform/DiskFiles.h"
-
 #include <csignal>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "platform/DiskFiles.h"
 #include "standin/TemporaryFolder.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
-#include "standin/InProcessHttp.h"
-
 #include <gmock/gmock.h>
+
+#include "standin/InProcessHttp.h"
 
 namespace standin {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/Signal.h"
-
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "platform/Signal.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/desktop/StageLayout.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/desktop/StageLayout.h"
 
 namespace platform {
 namespace {
