@@ -1,5 +1,6 @@
 #include "engine/Color.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace engine {
@@ -21,6 +22,14 @@ std::optional<Color> Color::parse(std::string_view text) {
 ColorTransform ColorTransform::tint(Color color, double amount) {
     const double kept = 1 - amount;
     return {kept, kept, kept, color.red * amount, color.green * amount, color.blue * amount};
+}
+
+Color ColorTransform::apply(Color color) const {
+    const auto channel = [](double value) {
+        return static_cast<std::uint8_t>(std::min(255.0, std::max(0.0, value)) + 0.5);
+    };
+    return {channel(color.red * redMultiplier + redOffset), channel(color.green * greenMultiplier + greenOffset),
+            channel(color.blue * blueMultiplier + blueOffset), color.alpha};
 }
 
 ColorTransform operator*(const ColorTransform& outer, const ColorTransform& inner) {

@@ -34,6 +34,8 @@ struct ColorTransform {
     /// Moves every colour the fraction `amount` of the way to `color`.
     static ColorTransform tint(Color color, double amount);
 
+    Color apply(Color color) const;
+
     /// `outer * inner` applies `inner` first.
     friend ColorTransform operator*(const ColorTransform& outer, const ColorTransform& inner);
     bool operator==(const ColorTransform&) const = default;

@@ -38,6 +38,10 @@ Rect Matrix::apply(const Rect& rect) const {
             std::abs(across.y) + std::abs(down.y)};
 }
 
+double Matrix::largestScale() const {
+    return std::sqrt(std::max(a * a + b * b, c * c + d * d));
+}
+
 std::optional<Matrix> Matrix::inverted() const {
     const double determinant = a * d - b * c;
     if (!std::isnormal(determinant)) return std::nullopt;

@@ -44,6 +44,8 @@ struct Matrix {
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The axis-aligned box around the transformed rectangle.
     Rect apply(const Rect& rect) const;
+    /// How much the more stretched of the two axes is stretched.
+    double largestScale() const;
     /// Nothing when the transform flattens the plane.
     std::optional<Matrix> inverted() const;
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Subscription.h"
+#include "engine/HandlerList.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/input/PointerEvent.h"
 
@@ -68,9 +68,12 @@ public:
     void drawContent(DrawList& list, const DrawState& state) const override;
 
 private:
+    friend class PointerRouter;
+
     [[noreturn]] void throwMissing(std::string_view path) const;
 
     Children children_;
+    HandlerList<const PointerEvent&> pointerHandlers_;
     bool tapEnabled_ = true;
     bool childrenTapEnabled_ = true;
 };

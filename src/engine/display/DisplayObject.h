@@ -76,12 +76,17 @@ public:
 
     /// Appends the object as its parent shows it.
     void draw(DrawList& list, const DrawState& inherited) const;
+    /// Appends the content and its effects under `matrix`, whatever its own transform, colour, alpha and visibility.
+    void drawAlone(DrawList& list, const Matrix& matrix) const;
     /// Appends the content alone: the object's own transform, colour, alpha and visibility are left out.
     virtual void drawContent(DrawList& list, const DrawState& state) const = 0;
 
 private:
     friend class Container;
     friend class Clip;
+
+    void resize(double& scale, double Rect::*extent, double size);
+    void drawWithEffects(DrawList& list, const DrawState& state, double alpha, const ColorTransform& haloTint) const;
 
     std::string name_;
     Container* parent_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -54,5 +55,26 @@ using DrawCommand = std::variant<DrawVisual, BeginLayer, EndLayer>;
 
 /// A picture of the display tree at one moment, back to front. It refers to no display object.
 using DrawList = std::vector<DrawCommand>;
+using DrawSpan = std::span<const DrawCommand>;
+
+/// Of the commands that follow a `BeginLayer`, those inside the layer.
+DrawSpan layerContent(DrawSpan commands);
+
+/// Calls `onVisual(visual)` or `onLayer(layer, content)` for each outermost element of `commands`.
+template <class OnVisual, class OnLayer>
+void forEachDrawn(DrawSpan commands, const OnVisual& onVisual, const OnLayer& onLayer) {
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (const auto* visual = std::get_if<DrawVisual>(&commands[i])) {
+            onVisual(*visual);
+        } else if (const auto* layer = std::get_if<BeginLayer>(&commands[i])) {
+            const DrawSpan content = layerContent(commands.subspan(i + 1));
+            onLayer(*layer, content);
+            i += content.size() + 1;
+        }
+    }
+}
+
+/// The box around everything that `commands` paint, after `transform`.
+Rect boundsOf(DrawSpan commands, const Matrix& transform);
 
 }  // namespace engine

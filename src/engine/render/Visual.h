@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/Color.h"
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -19,8 +20,12 @@ public:
     virtual Rect bounds() const = 0;
     /// Paints in the visual's own coordinates. May be called from several threads at once.
     virtual void paint(Canvas& canvas) const = 0;
+    /// Paints the shape that is hit and that masks; only its opacity counts.
+    virtual void paintShape(Canvas& canvas) const { paint(canvas); }
     /// Whether `point` lies on the painted shape.
     virtual bool covers(Point point) const;
+    /// The colour of a visual that is nothing but its bounds filled evenly.
+    virtual std::optional<Color> plainFill() const { return std::nullopt; }
 };
 
 using VisualPtr = std::shared_ptr<const Visual>;

@@ -1,0 +1,7 @@
+#include "engine/clock/Playheads.h"
+
+namespace engine {
+
+void Playheads::advance() {}
+
+}  // namespace engine

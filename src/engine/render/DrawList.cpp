@@ -1,0 +1,33 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+namespace engine {
+
+DrawSpan layerContent(DrawSpan commands) {
+    int depth = 1;
+    const auto end = std::ranges::find_if(commands, [&](const DrawCommand& command) {
+        depth += std::holds_alternative<BeginLayer>(command) - std::holds_alternative<EndLayer>(command);
+        return depth == 0;
+    });
+    return {commands.begin(), end};
+}
+
+Rect boundsOf(DrawSpan commands, const Matrix& transform) {
+    Rect bounds;
+    forEachDrawn(
+        commands,
+        [&](const DrawVisual& drawn) {
+            bounds = bounds.united((transform * drawn.state.matrix).apply(drawn.visual->bounds()));
+        },
+        [&](const BeginLayer& layer, DrawSpan content) {
+            const Matrix matrix = transform * layer.matrix;
+            Rect inner = boundsOf(content, transform);
+            if (layer.effects.mask) inner = inner.intersected(matrix.apply(layer.effects.mask->bounds()));
+            if (inner.isEmpty()) return;
+            bounds = bounds.united(inner.inflated(std::max(layer.effects.haloWidth, 0.0) * matrix.largestScale()));
+        });
+    return bounds;
+}
+
+}  // namespace engine
