@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 
+#include <stdexcept>
+
 #include "platform/AssetFolder.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/UserFolders.h"
@@ -10,9 +12,15 @@ namespace platform {
 
 namespace {
 
+std::filesystem::path installedAssets() {
+    auto folder = findAssetFolder();
+    if (!std::filesystem::is_directory(folder)) throw std::runtime_error("the assets are missing: " + folder.string());
+    return folder;
+}
+
 DiskFiles::Folders foldersFor(const Settings& settings) {
     return {.storage = settings.dataDir.empty() ? userDataFolder() : std::filesystem::absolute(settings.dataDir),
-            .assets = findAssetFolder(),
+            .assets = installedAssets(),
             .pictures = userPicturesFolder()};
 }
 

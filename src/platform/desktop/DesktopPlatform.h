@@ -18,7 +18,7 @@ namespace platform {
 /// The real facilities of a desktop, and stand-ins for what a desktop does not have.
 class DesktopPlatform {
 public:
-    /// Throws std::runtime_error when the data folder cannot be made.
+    /// Throws std::runtime_error when the assets are missing or the data folder cannot be made.
     explicit DesktopPlatform(Settings settings);
 
     Platform platform();

@@ -33,19 +33,15 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-        if (SDL_Init(SDL_INIT_VIDEO) == 0 && !fellBackToNoScreen()) return;
+        // Left to itself SDL falls back to a driver that shows nothing, and Wayland complains without its folder.
+        const char* drivers = SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11";
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
         SDL_Quit();
         throw std::runtime_error("no display: start the game from a graphical desktop (X11 or Wayland)");
     }
     Video(const Video&) = delete;
     ~Video() { SDL_Quit(); }
-
-private:
-    /// Without a display SDL quietly picks a driver that shows nothing.
-    static bool fellBackToNoScreen() {
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    }
 };
 
 SDL_Window* openHidden(const std::string& title, PixelSize size) {
