@@ -17,8 +17,10 @@ struct Settings {
     std::optional<PixelSize> screen;  ///< A phone's screen, or on a desktop the window's first size.
     bool verbose = false;             ///< Whether the log shows more than warnings and errors.
 
-    std::string apiHost;  ///< The API server as host or host:port; empty when there is none.
-    std::string caFile;   ///< Certificates to trust in place of the system's; empty for the system's.
+    std::string apiHost;     ///< The API server as host or host:port; empty when there is none.
+    std::string webHost;     ///< The web server with the privacy pages; empty when there is none.
+    std::string socialPage;  ///< The URL of the maker's social-media page; empty when there is none.
+    std::string caFile;      ///< Certificates to trust in place of the system's; empty for the system's.
 };
 
 }  // namespace platform

@@ -8,22 +8,17 @@ namespace engine {
 class DisplayObject;
 }
 
-namespace progress {
+namespace progress::MyUtil {
 
-class MyUtil {
-public:
-    using Row = std::vector<std::string>;
+using Row = std::vector<std::string>;
 
-    MyUtil() = delete;
+/// Splits a table into rows of fields. The first empty line ends the table, the first empty field its row.
+std::vector<Row> textFieldToArrayArray(std::string_view text, char separator);
 
-    /// Splits a table into rows of fields. The first empty line ends the table, the first empty field its row.
-    static std::vector<Row> textFieldToArrayArray(std::string_view text, char separator);
+/// A random integer from `nMin` to `nMax`, both included.
+int xGetRandom(int nMin, int nMax);
 
-    /// A random integer from `nMin` to `nMax`, both included.
-    static int xGetRandom(int nMin, int nMax);
+/// Replaces the object's colour transform: -1 is black, 0 unchanged, 1 white.
+void meidoChange(engine::DisplayObject& object, double lightness);
 
-    /// Replaces the object's colour transform: -1 is black, 0 unchanged, 1 white.
-    static void meidoChange(engine::DisplayObject& object, double lightness);
-};
-
-}  // namespace progress
+}  // namespace progress::MyUtil

@@ -150,13 +150,12 @@ private:
     int hiddenStageNo() const { return STAGE_MAX; }
     int clearedCount() const;
 
-    void openFirstStages();
+    void openFirstStages(bool firstInstall);
     void applyTestMode();
     void clearSelectedStage();
     void unlockNextStage();
     void unlockHiddenStage();
     void awardSticker(int stickerNo);
-    void ownAllStickers(int stageNo);
     void change(int& savedValue, int value);
 
     const Tables& tables_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,7 +28,8 @@ public:
     static constexpr double DEFAULT_DELAY_SEC = 10;
     static constexpr int NO_STATUS = -1;
 
-    explicit ApiHelper(std::string name = "API", bool enableDebugLog = false, tarnkit::IFLogger* logger = nullptr);
+    explicit ApiHelper(std::string logName = "API", bool enableDebugLog = false,
+                       tarnkit::IFLogger* ownLogger = nullptr);
 
     /// `addRnd` appends a random "rnd" value to each send, so that no cache answers.
     void setUrl(std::string url, bool retry = true, double timeoutSec = DEFAULT_DELAY_SEC,

@@ -15,6 +15,17 @@ class AdManager;
 namespace engine {
 class Runtime;
 }
+namespace progress {
+class Pro;
+class Tables;
+class TextManager;
+}  // namespace progress
+namespace save {
+class BaseSharedObject;
+}  // namespace save
+namespace server {
+class MyDB;
+}
 namespace sound {
 class SoundMaster;
 }
@@ -91,6 +102,11 @@ private:
 
 public:
     // The managers. Each may use those above it until it is destroyed.
+    std::unique_ptr<progress::TextManager> textManager;
+    std::unique_ptr<progress::Tables> tables;
+    std::unique_ptr<save::BaseSharedObject> so;
+    std::unique_ptr<progress::Pro> pro;
+    std::unique_ptr<server::MyDB> myDB;
     std::unique_ptr<MyClickManager> myClickManager;
     std::unique_ptr<ButtonManager> buttonManager;
     std::unique_ptr<sound::SoundMaster> soundMaster;

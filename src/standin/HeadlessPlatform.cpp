@@ -5,7 +5,9 @@
 namespace standin {
 
 HeadlessPlatform::HeadlessPlatform(platform::Settings chosen)
-    : settings(std::move(chosen)), screen(deviceProfile(settings.device, settings.screen)) {}
+    : settings(std::move(chosen)), screen(deviceProfile(settings.device, settings.screen)) {
+    http.handler = [this](const platform::HttpRequest& request) { return api.handle(request); };
+}
 
 platform::Platform HeadlessPlatform::platform() {
     return {

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Settings.h"
+#include "standin/ApiServer.h"
 #include "standin/InProcessHttp.h"
 #include "standin/ManualClock.h"
 #include "standin/RecordingClipboard.h"
@@ -31,6 +32,7 @@ public:
     ManualClock clock;
     SeededRandom random;
     TemporaryFiles files;
+    ApiServer api;  ///< Answers `http`.
     InProcessHttp http;
     RecordingClipboard clipboard;
     RecordingUrlOpener urlOpener;

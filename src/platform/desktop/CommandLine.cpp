@@ -7,6 +7,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "platform/HostUrl.h"
+
 namespace platform {
 
 namespace {
@@ -37,12 +39,6 @@ PixelSize parseScreen(std::string_view text) {
         "--screen", fmt::format("'{}' is not WxH with both from {} to {}", text, MIN_SCREEN_SIDE, MAX_SCREEN_SIDE));
 }
 
-/// Hosts are pasted into URLs, so a scheme or a path in one would send the requests somewhere else.
-std::string hostProblem(const std::string& host) {
-    if (host.find_first_of("/?#@\\ \t\r\n") == std::string::npos) return {};
-    return fmt::format("'{}' is not a host or host:port", host);
-}
-
 void addHost(CLI::App& app, const std::string& flag, std::string& host, const std::string& description) {
     app.add_option(flag, host, description)->type_name("HOST[:PORT]")->check(hostProblem);
 }
@@ -63,6 +59,8 @@ void addDeviceOptions(CLI::App& app, Settings& settings) {
 
 void addServerOptions(CLI::App& app, Settings& settings) {
     addHost(app, "--api-host", settings.apiHost, "The API server (default: none, and no network is used)");
+    addHost(app, "--web-host", settings.webHost, "The web server with the privacy pages (default: none)");
+    app.add_option("--social-page", settings.socialPage, "The maker's social-media page")->type_name("URL");
     app.add_option("--ca-file", settings.caFile, "Trust these certificates in place of the system's")
         ->check(CLI::ExistingFile)
         ->option_text("FILE");

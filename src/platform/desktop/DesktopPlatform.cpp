@@ -5,6 +5,7 @@
 #include "platform/AssetFolder.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/UserFolders.h"
+#include "standin/ApiServer.h"
 #include "standin/DeviceProfiles.h"
 #include "standin/InProcessHttp.h"
 
@@ -24,10 +25,14 @@ DiskFiles::Folders foldersFor(const Settings& settings) {
             .pictures = userPicturesFolder()};
 }
 
-/// Without a host the game opens no socket.
+/// Without a host the game answers its own requests, and opens no socket.
 std::unique_ptr<Http> httpFor(const Settings& settings) {
-    if (settings.apiHost.empty()) return std::make_unique<standin::InProcessHttp>();
-    return std::make_unique<CurlHttp>(settings.caFile);
+    if (!settings.apiHost.empty()) return std::make_unique<CurlHttp>(settings.caFile);
+    auto http = std::make_unique<standin::InProcessHttp>();
+    http->handler = [api = std::make_shared<standin::ApiServer>()](const HttpRequest& request) {
+        return api->handle(request);
+    };
+    return http;
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "save/SaveFiles.h"
+
+#include "platform/Files.h"
+#include "save/Database.h"
+
+namespace save {
+
+namespace {
+
+SaveFiles::Path withSuffix(SaveFiles::Path file, const char* suffix) {
+    return file += suffix;
+}
+
+/// No value when `file` is not a sound database or the query fails.
+std::optional<std::vector<SqlRow>> query(const SaveFiles::Path& file, const std::string& sql,
+                                         const std::vector<std::string>& parameters = {}) {
+    try {
+        return Database(file, Database::Mode::READ_ONLY).run(sql, parameters);
+    } catch (const SqlError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+SaveFiles::SaveFiles(platform::Files& files, const std::string& appPrefix)
+    : disk(files),
+      table("etc_data_" + appPrefix),
+      live(files.storageFolder() / (appPrefix + "DB.db")),
+      backup(files.storageFolder() / (appPrefix + "DB_BACKUP.db")),
+      master(files.assetFolder() / (appPrefix + "DB_Master.db")),
+      download(withSuffix(live, "tmp")) {}
+
+bool SaveFiles::hasTable(const Path& file) const {
+    const auto found = query(file, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {table});
+    return found && !found->empty();
+}
+
+bool SaveFiles::holdsSave(const Path& file) const {
+    return hasTable(file) && query(file, "SELECT key, value, type FROM " + table + " LIMIT 1");
+}
+
+std::optional<std::string> SaveFiles::storedText(const Path& file, const std::string& key) const {
+    if (!holdsSave(file)) return std::nullopt;
+    const auto rows = query(file, "SELECT value FROM " + table + " WHERE key = ?", {key});
+    if (!rows || rows->empty()) return std::nullopt;
+    return rows->front().front();
+}
+
+bool SaveFiles::copyLiveToBackup() {
+    // Opening the file for writing also undoes whatever a failed transaction left in it.
+    if (!Database::tryOpen(live, Database::Mode::READ_WRITE)) return false;
+    if (!holdsSave(live) && holdsSave(backup)) return false;
+    return copyChecked(live, backup);
+}
+
+bool SaveFiles::copyBackupToLive() {
+    return copyChecked(backup, live);
+}
+
+bool SaveFiles::copyChecked(const Path& from, const Path& to) {
+    const Path draft = withSuffix(to, ".new");
+    const bool copied = disk.copy(from, draft) && Database::tryOpen(draft, Database::Mode::READ_ONLY);
+    if (copied && moveOver(draft, to)) return true;
+    disk.remove(draft);
+    return false;
+}
+
+bool SaveFiles::moveOver(const Path& from, const Path& to) {
+    // A journal left by the old file would be played back into the new one.
+    return disk.remove(withSuffix(to, "-journal")) && disk.rename(from, to);
+}
+
+}  // namespace save

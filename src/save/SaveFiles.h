@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+class Files;
+}
+
+namespace save {
+
+/// The save's files, and the only ways in which one takes the place of another: checked first, and in one step.
+/// Whoever replaces the live file closes the connections to it beforehand.
+class SaveFiles {
+public:
+    using Path = std::filesystem::path;
+
+    SaveFiles(platform::Files& files, const std::string& appPrefix);
+
+    /// Whether `file` is a sound database with a table of the right name, whatever its columns.
+    bool hasTable(const Path& file) const;
+    /// Whether `file` is a sound database with a readable save table.
+    bool holdsSave(const Path& file) const;
+    /// The text stored under `key` in such a file, which is only read.
+    std::optional<std::string> storedText(const Path& file, const std::string& key) const;
+
+    [[nodiscard]] bool copyLiveToBackup();
+    [[nodiscard]] bool copyBackupToLive();
+    [[nodiscard]] bool moveDownloadToLive() { return moveOver(download, live); }
+
+    platform::Files& disk;
+    const std::string table;
+    const Path live;
+    const Path backup;
+    const Path master;
+    const Path download;
+
+private:
+    bool copyChecked(const Path& from, const Path& to);
+    bool moveOver(const Path& from, const Path& to);
+};
+
+}  // namespace save

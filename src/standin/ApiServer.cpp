@@ -1,0 +1,52 @@
+#include "standin/ApiServer.h"
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+constexpr int STATUS_OK = 200;
+constexpr int STATUS_NOT_FOUND = 404;
+
+std::string_view pathAndQueryOf(std::string_view url) {
+    if (const auto scheme = url.find("://"); !url.starts_with('/') && scheme != std::string_view::npos) {
+        url.remove_prefix(std::min(url.find('/', scheme + 3), url.size()));
+    }
+    return url;
+}
+
+}  // namespace
+
+ApiServer::ApiServer() {
+    answer("/install/zib_install.php", "");
+
+    on("/ikou_ver2/get_savekey.php", [this](const Call& call) { return transfers.issueCode(call.form); });
+    on("/ikou_ver2/save_json.php", [this](const Call& call) { return transfers.upload(call.form); });
+    on("/ikou_ver2/save_can.php", [this](const Call& call) { return transfers.forget(call.form); });
+    on("/ikou_ver2/save_get.php", [this](const Call& call) { return transfers.download(call.form); });
+    on("/ikou_ver2/save_check.php", [this](const Call& call) { return transfers.compare(call.form); });
+    on("/ikou_ver2/save_comp.php", [this](const Call& call) { return transfers.forget(call.form); });
+}
+
+void ApiServer::on(std::string path, Endpoint endpoint) {
+    endpoints_[std::move(path)] = std::move(endpoint);
+}
+
+void ApiServer::answer(std::string path, std::string body) {
+    on(std::move(path), [body = std::move(body)](const Call&) { return body; });
+}
+
+platform::HttpResponse ApiServer::handle(const platform::HttpRequest& request) const {
+    std::string_view target = pathAndQueryOf(request.url);
+    const std::string path(target.substr(0, target.find('?')));
+    const auto endpoint = endpoints_.find(path);
+    if (endpoint == endpoints_.end()) return {.status = STATUS_NOT_FOUND, .body = "Not Found"};
+
+    target.remove_prefix(std::min(target.find_first_not_of('?', path.size()), target.size()));
+    Call call{.query = platform::decodeForm(target)};
+    if (request.method == platform::HttpMethod::POST) call.form = platform::decodeForm(request.body);
+    return {.status = STATUS_OK, .body = endpoint->second(call)};
+}
+
+}  // namespace standin
