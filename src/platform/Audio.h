@@ -6,7 +6,18 @@
 
 namespace platform {
 
-/// One pass of a sound.
+/// One run through a recording.
+struct Pass {
+    double offsetMs = 0;
+    double volume = 1;
+    /// Called between ticks when the pass has ended, unless it was stopped or replaced.
+    std::function<void()> onComplete;
+    /// Says that `onComplete` will start another pass. It may then be called just before the end is heard, so that
+    /// the two join without a gap.
+    bool isFollowed = false;
+};
+
+/// A pass while it runs.
 class Channel {
 public:
     /// The playhead, in milliseconds from the beginning of the recording.
@@ -14,8 +25,6 @@ public:
     virtual double volume() const = 0;
     /// From 0 to `Audio::MAX_VOLUME`; 1 is the recording's own level.
     virtual void setVolume(double volume) = 0;
-    /// A stopped channel reports no completion.
-    virtual void stop() = 0;
 
 protected:
     ~Channel() = default;
@@ -26,12 +35,9 @@ class Sound {
 public:
     virtual ~Sound() = default;
 
-    /// Plays once from `offsetMs`, in place of a pass that is still running. The channel belongs to the sound and
-    /// serves until the next `play`; it is null when the platform refuses.
-    ///
-    /// `onComplete` is called between ticks, and may come just before the end is heard: a pass started from inside
-    /// it joins the last one without a gap.
-    virtual Channel* play(double offsetMs, double volume, std::function<void()> onComplete) = 0;
+    /// Replaces a pass that is still running. The channel belongs to the sound and serves until the next `play`; it is
+    /// null when the platform refuses.
+    virtual Channel* play(Pass pass) = 0;
 };
 
 /// Plays the recordings of the sound library. It outlives the sounds it makes.

@@ -2,6 +2,7 @@
 
 namespace platform {
 
+class Audio;
 class Clipboard;
 class Clock;
 class Files;
@@ -22,6 +23,7 @@ struct Platform {
     RandomSource& random;
     Files& files;
     Http& http;
+    Audio& audio;
     Clipboard& clipboard;
     UrlOpener& urlOpener;
     LogSink& log;

@@ -36,9 +36,9 @@ public:
 private:
     struct Button;
 
-    Button* find(const engine::Container& button) const;
+    Button* find(const engine::Container* button) const;
     void press(Button& button) const;
-    void release(const std::weak_ptr<Button>& pressed, const engine::PointerEvent& event) const;
+    void release(Button& button, const engine::PointerEvent& event) const;
 
     Main& main_;
     std::vector<std::shared_ptr<Button>> buttons_;

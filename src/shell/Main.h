@@ -26,11 +26,15 @@ class BaseSharedObject;
 namespace server {
 class MyDB;
 }
+namespace progress {
+class Pro;
+class Tables;
+}  // namespace progress
+namespace save {
+class BaseSharedObject;
+}
 namespace sound {
 class SoundMaster;
-}
-namespace tarnkit {
-class Host;
 }
 
 namespace shell {
@@ -97,8 +101,9 @@ public:
     int soundFlg = 0;
 
 private:
-    // Declared before the managers, which log until they are gone.
-    std::unique_ptr<tarnkit::Host> host_;
+    // Declared before the managers, which may log and call `getInstance` until they are gone.
+    class Tenure;
+    std::unique_ptr<Tenure> tenure_;
 
 public:
     // The managers. Each may use those above it until it is destroyed.
@@ -107,6 +112,9 @@ public:
     std::unique_ptr<save::BaseSharedObject> so;
     std::unique_ptr<progress::Pro> pro;
     std::unique_ptr<server::MyDB> myDB;
+    std::unique_ptr<save::BaseSharedObject> so;
+    std::unique_ptr<progress::Tables> tables;
+    std::unique_ptr<progress::Pro> pro;
     std::unique_ptr<MyClickManager> myClickManager;
     std::unique_ptr<ButtonManager> buttonManager;
     std::unique_ptr<sound::SoundMaster> soundMaster;
@@ -117,7 +125,6 @@ public:
 
 private:
     // The steps of start-up, in their order.
-    void takeStage();
     void openSaveStore();
     void setUpDevice();
     void setUpAds();

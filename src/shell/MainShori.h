@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Subscription.h"
 #include "platform/Subscription.h"
 #include "shell/SystemBaseClass.h"
 
@@ -80,7 +79,6 @@ private:
     /// The last resumption, or the start, in Unix milliseconds.
     std::int64_t activatedDate;
     std::vector<platform::Subscription> lifecycleEvents_;
-    engine::Subscription silencer_;
 };
 
 }  // namespace shell

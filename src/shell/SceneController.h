@@ -29,7 +29,7 @@ public:
     void onetime_set_fps_ok_per(int _per = 80) { onetimeThreshold_.share = _per / 100.0; }
     void onetime_set_fps_ok_sec(double _sec = 0.5) { onetimeThreshold_.seconds = _sec; }
 
-    /// Replaces an earlier registration of `id`.
+    /// Replaces an earlier registration of `id`. Changing to an id without a factory throws once the curtain is closed.
     void registScence(SceneId id, SceneFactory factory);
 
     /// Starts a change, at any time. The present scene's `_remove` runs inside this call; the scene itself lives on
@@ -49,11 +49,10 @@ public:
     const std::shared_ptr<BaseLoading> loading;
 
 private:
-    enum class Wait { IDLE, COUNTING, READY };
-
     bool isInterstitialReady() const;
     SettleCheck::Threshold thresholdInUse() const;
 
+    void closeCurtain();
     void onFrame();
     void swapScenes();
     void deletePreviousScene();
@@ -81,8 +80,8 @@ private:
 
     /// True until the interstitial of this change has been asked for.
     bool wantsInterstitial_ = false;
-    Wait wait_ = Wait::IDLE;
-    int waitedFrames_ = 0;
+    /// How long the notice has stood since the frames settled; nothing before that.
+    std::optional<int> noticeFrames_;
 
     engine::Subscription changing_;
 };

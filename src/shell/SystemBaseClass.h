@@ -1,5 +1,6 @@
 #pragma once
 
+#include "save/Value.h"
 #include "tarnkit/core/BaseClass.h"
 #include "tarnkit/core/IFDisposable.h"
 
@@ -18,6 +19,11 @@ public:
     void exit() override;
 
 protected:
+    /// The saved value, or `defaultValue` when it is missing or null. None of these three works after `dispose`.
+    save::Value getFromDB(const std::string& key, save::Value defaultValue) const;
+    void setForDB(const std::string& key, save::Value value, bool flush = false);
+    void flushDB();
+
     /// Null once disposed.
     Main* main;
     bool isDisposed = false;

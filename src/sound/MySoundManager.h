@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -95,6 +96,7 @@ private:
     /// Music, or effects.
     struct Kind {
         MySound* find(std::string_view name) const;
+        void forEach(const std::function<void(MySound&)>& action) const;
 
         const char* levelKey;
         std::map<std::string, std::unique_ptr<MySound>, std::less<>> sounds;

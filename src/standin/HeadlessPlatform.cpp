@@ -18,6 +18,7 @@ platform::Platform HeadlessPlatform::platform() {
         .random = random,
         .files = files,
         .http = http,
+        .audio = audio,
         .clipboard = clipboard,
         .urlOpener = urlOpener,
         .log = log,
@@ -26,6 +27,7 @@ platform::Platform HeadlessPlatform::platform() {
 
 void HeadlessPlatform::poll() {
     http.poll();
+    audio.poll();
 }
 
 }  // namespace standin

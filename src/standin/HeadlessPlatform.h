@@ -5,6 +5,7 @@
 #include "standin/ApiServer.h"
 #include "standin/InProcessHttp.h"
 #include "standin/ManualClock.h"
+#include "standin/RecordingAudio.h"
 #include "standin/RecordingClipboard.h"
 #include "standin/RecordingLog.h"
 #include "standin/RecordingUrlOpener.h"
@@ -34,6 +35,7 @@ public:
     TemporaryFiles files;
     ApiServer api;  ///< Answers `http`.
     InProcessHttp http;
+    RecordingAudio audio{files, clock};
     RecordingClipboard clipboard;
     RecordingUrlOpener urlOpener;
     RecordingLog log;

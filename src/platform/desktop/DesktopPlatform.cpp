@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "platform/AssetFolder.h"
+#include "platform/SilentAudio.h"
 #include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/OpenAlAudio.h"
 #include "platform/desktop/UserFolders.h"
 #include "standin/ApiServer.h"
 #include "standin/DeviceProfiles.h"
@@ -35,6 +37,15 @@ std::unique_ptr<Http> httpFor(const Settings& settings) {
     return http;
 }
 
+std::unique_ptr<Audio> audioFor(const Files& files, const Clock& clock, LogSink& log) {
+    const SoundFolder folder(files, [&log](const std::string& file, const std::string& reason) {
+        log.write(LogLevel::ERROR, "[Audio] <ERROR> " + file + ": " + reason);
+    });
+    if (auto audio = OpenAlAudio::openDefaultDevice(folder)) return audio;
+    log.write(LogLevel::WARNING, "[Audio] <WARNING> There is no sound device; the game will be silent.");
+    return std::make_unique<SilentAudio>(folder, clock);
+}
+
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(Settings settings)
@@ -43,7 +54,8 @@ DesktopPlatform::DesktopPlatform(Settings settings)
       log_(settings_.verbose ? LogLevel::DEBUG : LogLevel::WARNING),
       random_(std::random_device()()),
       files_(foldersFor(settings_)),
-      http_(httpFor(settings_)) {}
+      http_(httpFor(settings_)),
+      audio_(audioFor(files_, clock_, log_)) {}
 
 Platform DesktopPlatform::platform() {
     return {
@@ -54,6 +66,7 @@ Platform DesktopPlatform::platform() {
         .random = random_,
         .files = files_,
         .http = *http_,
+        .audio = *audio_,
         .clipboard = clipboard_,
         .urlOpener = urlOpener_,
         .log = log_,
@@ -62,6 +75,7 @@ Platform DesktopPlatform::platform() {
 
 void DesktopPlatform::poll() {
     http_->poll();
+    audio_->poll();
 }
 
 }  // namespace platform

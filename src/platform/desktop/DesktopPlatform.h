@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/Audio.h"
 #include "platform/DiskFiles.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
@@ -36,6 +37,7 @@ private:
     standin::SeededRandom random_;
     DiskFiles files_;
     std::unique_ptr<Http> http_;
+    std::unique_ptr<Audio> audio_;
     SdlClipboard clipboard_;
     BrowserOpener urlOpener_;
 };

@@ -11,7 +11,7 @@ struct DeviceInfo {
 
     std::string osName;
     bool isIpad = false;
-    /// Nothing when the string is too short to hold the version.
+    /// Nothing when the string does not hold the version.
     std::optional<std::string> osVersion;
     std::optional<std::string> hardware;
 };

@@ -1,0 +1,39 @@
+#include "platform/desktop/OpenAlAudio.h"
+
+#include <AL/alc.h>
+
+#include "platform/desktop/OpenAlStream.h"
+
+namespace platform {
+
+std::unique_ptr<OpenAlAudio> OpenAlAudio::openDefaultDevice(SoundFolder folder) {
+    return open(alcOpenDevice(nullptr), nullptr, std::move(folder));
+}
+
+std::unique_ptr<OpenAlAudio> OpenAlAudio::open(ALCdevice* device, const int* attributes, SoundFolder folder) {
+    if (!device) return nullptr;
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (!context) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    return std::unique_ptr<OpenAlAudio>(new OpenAlAudio(device, context, std::move(folder)));
+}
+
+OpenAlAudio::OpenAlAudio(ALCdevice* device, ALCcontext* context, SoundFolder folder)
+    : device_(device), context_(context), folder_(std::move(folder)) {
+    alcMakeContextCurrent(context_);
+}
+
+OpenAlAudio::~OpenAlAudio() {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+}
+
+std::unique_ptr<Sound> OpenAlAudio::load(const std::string& name) {
+    auto file = folder_.open(name);
+    return file ? std::make_unique<OpenAlStream>(*this, std::move(*file)) : nullptr;
+}
+
+}  // namespace platform
