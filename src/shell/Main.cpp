@@ -9,7 +9,10 @@
 #include "platform/Lifecycle.h"
 #include "platform/Settings.h"
 #include "progress/Pro.h"
-#include "save/BaseSharedObject.h"
+#include "progress/TextManager.h"
+#include "save/ErrorScreen.h"
+#include "save/MySqlLite.h"
+#include "server/MyDB.h"
 #include "shell/ButtonManager.h"
 #include "shell/InterAdRules.h"
 #include "shell/MainShori.h"
@@ -66,14 +69,16 @@ Main::Main(engine::Runtime& runtime, platform::Platform platform)
     if (running) return;
     tenure_ = std::make_unique<Tenure>(*this);
 
+    loadTables();
     openSaveStore();
     setUpDevice();
     setUpAds();
     setUpScenes();
     setUpInput();
     setUpSound();
-    loadGameData();
+    loadProgress();
     applySoundSwitch();
+    sendInstallPing();
     showTitle();
 }
 
@@ -87,7 +92,19 @@ Main* Main::getInstance() {
     return running;
 }
 
-void Main::openSaveStore() {}
+/// Comes first, so that a broken table ends start-up before the save has been touched.
+void Main::loadTables() {
+    using progress::Tables;
+    textManager = std::make_unique<progress::TextManager>(platform.files);
+    for (const char* file : {Tables::STAGE_FILE, Tables::HINT_FILE, Tables::STICKER_FILE}) {
+        textManager->addFile(file);
+    }
+    tables = std::make_unique<Tables>(*textManager);
+}
+
+void Main::openSaveStore() {
+    so = std::make_unique<save::MySqlLite>(platform, appPrefix, appID, std::make_unique<save::ErrorScreen>(*this));
+}
 
 void Main::setUpDevice() {
     mainShori = std::make_unique<MainShori>();
@@ -126,7 +143,12 @@ void Main::setUpSound() {
     soundMaster->initMasterVolume();
 }
 
-void Main::loadGameData() {}
+void Main::loadProgress() {
+    pro = std::make_unique<progress::Pro>(*so, *tables);
+    if (pro->NOAD_MODE > 0) adManager->enableVideoAdSkipMode();
+    pro->createPlayData();
+    pro->addToPlayData();
+}
 
 void Main::applySoundSwitch() {
     soundFlg = so->data[SOUND_SWITCH_KEY].toInt();
@@ -134,6 +156,11 @@ void Main::applySoundSwitch() {
         soundMaster->volOffBGM();
         soundMaster->volOffSE();
     }
+}
+
+void Main::sendInstallPing() {
+    myDB = std::make_unique<server::MyDB>();
+    myDB->_install(*so);
 }
 
 void Main::showTitle() {

@@ -26,13 +26,6 @@ class BaseSharedObject;
 namespace server {
 class MyDB;
 }
-namespace progress {
-class Pro;
-class Tables;
-}  // namespace progress
-namespace save {
-class BaseSharedObject;
-}
 namespace sound {
 class SoundMaster;
 }
@@ -112,9 +105,6 @@ public:
     std::unique_ptr<save::BaseSharedObject> so;
     std::unique_ptr<progress::Pro> pro;
     std::unique_ptr<server::MyDB> myDB;
-    std::unique_ptr<save::BaseSharedObject> so;
-    std::unique_ptr<progress::Tables> tables;
-    std::unique_ptr<progress::Pro> pro;
     std::unique_ptr<MyClickManager> myClickManager;
     std::unique_ptr<ButtonManager> buttonManager;
     std::unique_ptr<sound::SoundMaster> soundMaster;
@@ -125,14 +115,16 @@ public:
 
 private:
     // The steps of start-up, in their order.
+    void loadTables();
     void openSaveStore();
     void setUpDevice();
     void setUpAds();
     void setUpScenes();
     void setUpInput();
     void setUpSound();
-    void loadGameData();
+    void loadProgress();
     void applySoundSwitch();
+    void sendInstallPing();
     void showTitle();
 
     bool closeCoveringAd();

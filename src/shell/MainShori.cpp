@@ -8,6 +8,9 @@
 #include "platform/Clock.h"
 #include "platform/Lifecycle.h"
 #include "platform/Screen.h"
+#include "progress/Pro.h"
+#include "save/BaseSharedObject.h"
+#include "save/Migration.h"
 #include "services/MyAnalytics.h"
 #include "services/MyOptIn.h"
 #include "services/MyShare.h"
@@ -51,6 +54,8 @@ void MainShori::init(const std::string& lang, bool enableDebugLog) {
 }
 
 void MainShori::prepareSave() {
+    save::Migration().migrate(main->so->data);
+    flushDB();
     if (getFromDB("install", 0).toInt() == 0) setForDB("System.EventUserKubun", 1, true);
 }
 
@@ -113,6 +118,8 @@ void MainShori::deactivate(bool fromSystem) {
 }
 
 void MainShori::saveForSuspension() {
+    // The app may never come back, and only some scenes write the progress themselves.
+    main->pro->_loop();
     const std::int64_t now = main->platform.clock.unixMs();
     if (activatedDate <= now) {
         setForDB(PLAY_TIME_KEY, getFromDB(PLAY_TIME_KEY, 0).toInt() + (now - activatedDate) / MS_PER_SECOND);
@@ -202,6 +209,7 @@ void MainShori::reboot(Main& app) {
 
 void MainShori::exit() {
     Main& app = *Main::getInstance();
+    app.pro->_loop();
     SystemBaseClass::exit();
     app.exitCallback();
     app.platform.lifecycle.quit(0);

@@ -7,6 +7,7 @@
 
 #include "engine/Runtime.h"
 #include "platform/Clock.h"
+#include "save/BaseSharedObject.h"
 #include "services/MyOptIn.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
@@ -106,6 +107,7 @@ void SceneController::swapScenes() {
     loading->keepFadeOut();
     deletePreviousScene();
     buildTargetScene();
+    main_.so->backupEXE();
     main_.addChild(loading);
     if (ads_.isShownInterAdMC()) ads_.keepTopInterAdMC();
     if (previousClass_ == Main::titleSceneClass) main_.mainShori->optIn->call();
