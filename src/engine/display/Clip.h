@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
 #include "engine/display/Container.h"
@@ -44,6 +45,9 @@ public:
     void gotoAndPlay(std::string_view label) { jump(label, true); }
     void gotoAndStop(std::string_view label) { jump(label, false); }
 
+    /// Runs `script` each time the clip enters `frame`, after that frame's own actions. It replaces an earlier one.
+    void addFrameScript(int frame, std::function<void()> script) { frameScripts_[frame] = std::move(script); }
+
     /// Play or stop `root` and every clip nested in it, each where it stands.
     static void playAll(Container& root);
     static void stopAll(Container& root);
@@ -53,6 +57,7 @@ private:
     void jump(std::string_view label, bool playing);
 
     std::shared_ptr<const Symbol> symbol_;
+    std::map<int, std::function<void()>> frameScripts_;
     int frame_ = 1;
     bool playing_ = true;
 };
