@@ -13,7 +13,8 @@ SoundFile::SoundFile(const std::filesystem::path& path) : file_(nullptr, sf_clos
     file_.reset(sf_open(path.c_str(), SFM_READ, &info));
     if (!file_) throw std::runtime_error(sf_strerror(nullptr));
     // A file that was cut short does not know its length.
-    if (info.frames <= 0 || info.frames == SF_COUNT_MAX) throw std::runtime_error("The recording is empty or cut short.");
+    if (info.frames <= 0 || info.frames == SF_COUNT_MAX)
+        throw std::runtime_error("The recording is empty or cut short.");
     if (info.channels > CHANNELS) throw std::runtime_error("The recording is neither mono nor stereo.");
     sampleRate_ = info.samplerate;
     frames_ = info.frames;

@@ -47,7 +47,7 @@ void BasePop::dogaCloseCommon() {
     gotoAndPlay(CLOSE_LABEL);
 }
 
-void BasePop::addCloseButton(engine::Container& closeButton, PointerHandler handler, double pressScale) {
+void BasePop::addCloseButton(engine::Container& closeButton, shell::PointerHandler handler, double pressScale) {
     closeButton_ = closeButton;
     main->buttonManager->addEventListenerDownUp(closeButton, std::move(handler), pressScale);
 }

@@ -52,7 +52,7 @@ protected:
 
     /// Ignored while fully open.
     void openCommon();
-    void addCloseButton(engine::Container& closeButton, PointerHandler handler, double pressScale);
+    void addCloseButton(engine::Container& closeButton, shell::PointerHandler handler, double pressScale);
     /// Stops, hides and parks the pop-up: `frameEnd` without the callback.
     void park();
 

@@ -19,7 +19,8 @@ constexpr std::int64_t GUARD_MS = 100;
 engine::Container& addHitArea(engine::Container& button) {
     const engine::Rect size = button.boundsInParent();
     const auto area = button.emplaceChild<engine::Container>();
-    area->emplaceChild<engine::Shape>(engine::Figure{.box = {-size.width / 2, -size.height / 2, size.width, size.height}});
+    area->emplaceChild<engine::Shape>(
+        engine::Figure{.box = {-size.width / 2, -size.height / 2, size.width, size.height}});
     area->setChildrenTapEnabled(false);
     return *area;
 }
@@ -86,7 +87,8 @@ void ButtonManager::changeSoundEfect(engine::Container& button, std::string soun
 
 void ButtonManager::removeEventListenerAll(engine::Container& target) {
     main_.myClickManager->removeEventListenerAll(target);
-    std::erase_if(buttons_, [&](const auto& entry) { return !entry->hitArea || target.contains(*entry->hitArea.get()); });
+    std::erase_if(buttons_,
+                  [&](const auto& entry) { return !entry->hitArea || target.contains(*entry->hitArea.get()); });
 }
 
 void ButtonManager::removeEventListenerSingle(engine::Container& button) {

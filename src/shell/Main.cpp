@@ -123,7 +123,8 @@ void Main::setUpAds() {
 }
 
 void Main::setUpScenes() {
-    sceneController = std::make_unique<SceneController>(*this, *adManager, std::bind_front(&Main::interAdCheckCallback, this));
+    sceneController =
+        std::make_unique<SceneController>(*this, *adManager, std::bind_front(&Main::interAdCheckCallback, this));
     sceneController->set_fps_ok_per(80);
     sceneController->set_fps_ok_sec(1);
     for (const SceneId id : {SceneId::TITLE, SceneId::GAME, SceneId::SELECT, SceneId::STICKER}) {

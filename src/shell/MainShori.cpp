@@ -70,7 +70,8 @@ void MainShori::measureDisplay() {
     STAGE_WIDTH = screen.windowSize.width;
     STAGE_HEIGHT = screen.windowSize.height;
 
-    const auto [x, y] = tarnkit::Device::isWindows() ? platform::PixelSize{Main::stageWidth, Main::stageHeight} : screen.resolution;
+    const auto [x, y] =
+        tarnkit::Device::isWindows() ? platform::PixelSize{Main::stageWidth, Main::stageHeight} : screen.resolution;
     screenResolutionX = x;
     screenResolutionY = y;
 

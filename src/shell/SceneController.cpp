@@ -126,7 +126,8 @@ void SceneController::buildTargetScene() {
     engine::Subscription changing = std::move(changing_);
     const SceneFactory& factory = factories_[*targetClass_];
     if (!factory) {
-        throw std::logic_error(fmt::format("★ERROR:{}はシーンコントローラーに登録されていません！！", className(targetClass_)));
+        throw std::logic_error(
+            fmt::format("★ERROR:{}はシーンコントローラーに登録されていません！！", className(targetClass_)));
     }
     if (!std::exchange(hasBuiltScene_, true)) main_.appStartCallback();
     target_ = factory();
@@ -147,7 +148,8 @@ bool SceneController::waitsForInterstitial() {
 
 bool SceneController::requestInterstitial() {
     if (ads_.isReadyInterstitial()) {
-        ads_.playInterstitial(SCENE_CHANGE, std::bind_front(&SceneController::interstitialFinishedCallback, this), SCENE_CHANGE);
+        ads_.playInterstitial(SCENE_CHANGE, std::bind_front(&SceneController::interstitialFinishedCallback, this),
+                              SCENE_CHANGE);
     } else if (ads_.isReadyInterAdRectan()) {
         ads_.showInterAdMC(SCENE_CHANGE);
     } else {

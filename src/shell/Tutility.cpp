@@ -15,7 +15,8 @@ void park(engine::DisplayObject& object) {
 
 std::shared_ptr<engine::BitmapData> mcToBitmapData(const engine::DisplayObject& clip, double x, double y, double width,
                                                    double height, double scale) {
-    auto picture = std::make_shared<engine::BitmapData>(static_cast<int>(width * scale), static_cast<int>(height * scale));
+    auto picture =
+        std::make_shared<engine::BitmapData>(static_cast<int>(width * scale), static_cast<int>(height * scale));
     picture->draw(clip, engine::Matrix::scaling(scale, scale) * engine::Matrix::translation(-x, -y));
     return picture;
 }

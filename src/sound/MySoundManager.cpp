@@ -35,10 +35,9 @@ void MySoundManager::Kind::forEach(const std::function<void(MySound&)>& action) 
 }
 
 MySoundManager::MySoundManager(shell::Main& main)
-    : main(main),
-      music_{.levelKey = "bgmVol"},
-      effects_{.levelKey = "seVol"},
-      everyFrame_(main.runtime.onFrame([this] { sound_loop(); })) {
+    : main(main), music_{.levelKey = "bgmVol"}, effects_{.levelKey = "seVol"}, everyFrame_(main.runtime.onFrame([this] {
+          sound_loop();
+      })) {
     loadLevels();
 }
 
@@ -57,8 +56,8 @@ void MySoundManager::addBGM(std::string_view bgmName, std::string_view soundClas
 void MySoundManager::add(Kind& kind, std::string_view name, std::string_view soundClass, double startTime, int loops,
                          double volume) {
     if (name.empty()) return;
-    kind.sounds.emplace(
-        name, std::make_unique<MySound>(main.platform, soundClass, startTime, loops, std::min(volume, VOLME_250), name));
+    kind.sounds.emplace(name, std::make_unique<MySound>(main.platform, soundClass, startTime, loops,
+                                                        std::min(volume, VOLME_250), name));
 }
 
 const MySound* MySoundManager::find(std::string_view name) const {

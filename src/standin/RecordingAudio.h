@@ -20,8 +20,8 @@ public:
     std::optional<Playing> find(std::string_view name) const;
     bool isPlaying(std::string_view name) const { return find(name).has_value(); }
 
-    std::vector<Playing> played;       ///< Every pass, as it started.
-    std::vector<std::string> missing;  ///< The files that could not be played.
+    std::vector<Playing> played;          ///< Every pass, as it started.
+    std::vector<std::string> missing;     ///< The files that could not be played.
     std::optional<double> fixedLengthMs;  ///< If set, the length of every recording that is loaded from then on.
     bool refuses = false;                 ///< Gives no channel.
 

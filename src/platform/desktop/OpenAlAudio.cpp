@@ -1,7 +1,5 @@
 #include "platform/desktop/OpenAlAudio.h"
 
-#include <AL/alc.h>
-
 #include "platform/desktop/OpenAlStream.h"
 
 namespace platform {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include "platform/PolledAudio.h"
 #include "platform/SoundFolder.h"
-
-struct ALCcontext;
-struct ALCdevice;
 
 namespace platform {
 

@@ -71,7 +71,7 @@ bool OpenAlStream::makeSource() {
     if (!source_) return false;
     alSourcef(source_, AL_MAX_GAIN, static_cast<ALfloat>(Audio::MAX_VOLUME));
     // Left goes to the left speaker and right to the right, at the recording's own level.
-    alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
+    alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     return true;
 }
 

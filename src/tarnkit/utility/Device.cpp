@@ -65,7 +65,8 @@ DisplayInfo& display() {
 }
 
 void INFO() {
-    Log::logInfo(LOG_NAME, fmt::format("INFO() @ osName: {}, osVersion: {}, isIpad: {}", osName(), osVersion(), isIpad()));
+    Log::logInfo(LOG_NAME,
+                 fmt::format("INFO() @ osName: {}, osVersion: {}, isIpad: {}", osName(), osVersion(), isIpad()));
     Log::logInfo(LOG_NAME, fmt::format("INFO() @ hardware: {}, hasNotch: {}, hasDynamicIsland: {}",
                                        hardware().value_or("none"), hasNotch(), hasDynamicIsland()));
 }
