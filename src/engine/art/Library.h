@@ -8,13 +8,14 @@ namespace engine {
 
 class BitmapData;
 class Clip;
+class Loader;
 struct Symbol;
 
 /// The art: every symbol and picture below one folder, found by name and read when first asked for. A name that two
 /// folders define must be qualified by its folder, as in "RAIN/clearAnim". Broken art throws `ArtError`.
 class Library {
 public:
-    explicit Library(std::filesystem::path root);
+    explicit Library(const std::filesystem::path& root);
     ~Library();
 
     bool contains(std::string_view name);
@@ -24,9 +25,11 @@ public:
     /// The still picture of a symbol that has a `picture` size, or null when there is no such symbol.
     std::shared_ptr<const BitmapData> picture(std::string_view name);
 
+    /// For tools that go through the art as a whole.
+    Loader& loader() { return *loader_; }
+
 private:
-    class Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Loader> loader_;
 };
 
 }  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/art/Catalog.h"
+#include "engine/art/Templates.h"
+
+namespace engine {
+
+struct Rig;
+struct Symbol;
+
+/// Reads symbols and rigs, once each. Those of private folders are let go with the last clip that uses them, and with
+/// them their drawings and rasters.
+class Loader {
+public:
+    explicit Loader(const std::filesystem::path& root);
+
+    const std::shared_ptr<Catalog>& catalog() const { return catalog_; }
+
+    std::shared_ptr<const Symbol> symbol(const Definition& definition);
+    /// The symbol that a placement's `use` names, with its `with`, `change` and `drop`.
+    std::shared_ptr<const Symbol> usedBy(const Node& placement);
+    std::shared_ptr<const Rig> rig(const Definition& definition);
+
+private:
+    std::shared_ptr<const Symbol> read(const Node& expanded, const Definition& definition);
+
+    std::shared_ptr<Catalog> catalog_;
+    Templates templates_;
+    std::map<const Definition*, std::weak_ptr<const Symbol>> symbols_;
+    std::map<const Definition*, std::weak_ptr<const Rig>> rigs_;
+    std::vector<std::shared_ptr<const void>> kept_;
+    int nesting_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,263 @@
+#include "engine/art/PlacementReader.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/art/Loader.h"
+#include "engine/art/PerformanceReader.h"
+#include "engine/art/RigReader.h"
+#include "engine/art/SymbolReader.h"
+#include "engine/art/TrackBuilder.h"
+#include "engine/render/Figure.h"
+
+namespace engine {
+
+namespace {
+
+using Words = std::vector<std::string_view>;
+
+/// A kind of placement: the key that makes it one, and the keys that only it takes.
+struct Kind {
+    std::string_view key;
+    Words options;
+};
+
+// `rig` comes before `motion`, which a rig takes too.
+const std::vector<Kind> KINDS{
+    {"rig", {}},
+    {"draw", {"palette"}},
+    {"use", {"with", "change", "drop", "start"}},
+    {"group", {}},
+    {"place", {"frames", "labels", "actions", "states", "start"}},
+    {"states", {"labels", "actions", "start"}},
+    {"frames", {"labels", "actions", "start"}},
+    {"area", {}},
+    {"rect", {"fill", "radius", "line"}},
+    {"ellipse", {"fill", "line"}},
+    {"text", {"box", "size", "color", "bold", "align", "valign", "line", "wrap", "lineHeight", "spacing", "editable"}},
+    {"motion", {}},
+};
+const Kind EMPTY_CLIP;
+
+const Words COMMON_KEYS{"name", "id",   "from",    "to",   "during", "enter",      "leave", "hidden",
+                        "taps", "on",   "upright", "clip", "halo",   "saturation", "keys"};
+
+bool contains(const Words& words, std::string_view word) {
+    return std::ranges::find(words, word) != words.end();
+}
+
+const Kind& kindOf(const Node& node) {
+    const auto found = std::ranges::find_if(KINDS, [&](const Kind& kind) { return static_cast<bool>(node[kind.key]); });
+    return found == KINDS.end() ? EMPTY_CLIP : *found;
+}
+
+bool isPlacementKey(const Kind& kind, std::string_view key) {
+    return key == kind.key || contains(kind.options, key) || contains(COMMON_KEYS, key) || TrackBuilder::isProperty(key);
+}
+
+bool isTrackKey(std::string_view key) {
+    return TrackBuilder::isProperty(key) || TrackBuilder::isKeyOption(key);
+}
+
+void checkKeys(const Kind& kind, const Node& node, const std::vector<Key>& keys) {
+    const auto reject = [&](const Node& key) {
+        key.fail(fmt::format("\"{}\" means nothing here{}", key.text(), kind.key.empty() ? "" : fmt::format(", on a \"{}\"", kind.key)));
+    };
+    for (const auto& [key, value] : node.entries()) {
+        if (value && !isPlacementKey(kind, key.text())) reject(key);
+    }
+    for (const Key& keyed : keys) {
+        for (const auto& [key, value] : keyed.values->entries()) {
+            if (!isTrackKey(key.text()) && !(key.text() == "draw" && kind.key == "draw")) reject(key);
+        }
+    }
+}
+
+template <class Enum>
+Enum readChoice(const Node& node, const Words& choices, Enum fallback) {
+    if (!node) return fallback;
+    const auto found = std::ranges::find(choices, node.text());
+    if (found == choices.end()) node.fail(fmt::format("expected {}, {} or {}", choices[0], choices[1], choices[2]));
+    return static_cast<Enum>(found - choices.begin());
+}
+
+/// Reads `[width, colour]`, if it is there.
+void readLine(const Node& node, double& width, Color& color) {
+    if (!node) return;
+    const auto line = node.tuple(1, 2);
+    width = line[0].number();
+    if (line.size() > 1) color = line[1].color();
+}
+
+Placement::Text readText(const Node& node) {
+    Placement::Text field{.box = node["box"] ? node["box"].rect() : Rect{}, .text = node["text"].text()};
+    TextStyle& style = field.style;
+    style.size = node["size"].numberOr(style.size);
+    if (node["color"]) style.color = node["color"].color();
+    style.bold = node["bold"].booleanOr(false);
+    style.align = readChoice(node["align"], {"left", "center", "right"}, TextAlign::CENTER);
+    style.verticalAlign = readChoice(node["valign"], {"top", "middle", "bottom"}, VerticalAlign::MIDDLE);
+    style.lineHeight = node["lineHeight"].numberOr(style.lineHeight);
+    style.letterSpacing = node["spacing"].numberOr(0);
+    style.wrap = node["wrap"].booleanOr(false);
+    readLine(node["line"], style.outlineWidth, style.outlineColor);
+    if (node["editable"]) field.maxChars = node["editable"].integer();
+    return field;
+}
+
+Placement::Picture readFigure(const Kind& kind, const Node& node) {
+    Figure figure{.box = node[kind.key].rect(),
+                  .fill = node["fill"] ? node["fill"].color() : TRANSPARENT,
+                  .cornerRadius = node["radius"].numberOr(0),
+                  .ellipse = kind.key == "ellipse",
+                  .lineColor = TextStyle{}.color};
+    readLine(node["line"], figure.lineWidth, figure.lineColor);
+    return {.visuals = {makeVisual(figure)}, .isArea = kind.key == "area"};
+}
+
+VisualPtr readMask(Catalog& catalog, const Node& node) {
+    if (node.isScalar()) return catalog.drawing(node, {});
+    Figure figure{.fill = Color::rgb(0xFFFFFF), .ellipse = node.isMap()};
+    if (figure.ellipse) {
+        node.allowOnly({"ellipse"});
+        figure.box = node["ellipse"].rect();
+    } else {
+        const auto values = node.tuple(4, 5);
+        figure.box = {values[0].number(), values[1].number(), values[2].number(), values[3].number()};
+        if (values.size() == 5) figure.cornerRadius = values[4].number();
+    }
+    return makeVisual(figure);
+}
+
+}  // namespace
+
+void PlacementReader::read(const Node& node) {
+    const Kind& kind = kindOf(node);
+    const std::vector<Key> keys = readKeys(node["keys"], length_);
+    if (kind.key != "rig") checkKeys(kind, node, keys);
+
+    Placement placement{.name = node["name"] ? node["name"].text() : "",
+                        .presence = readPresence(node),
+                        .effects = readEffects(node),
+                        .hidden = node["hidden"].booleanOr(false),
+                        .takesTaps = node["taps"].booleanOr(true)};
+    std::vector<VisualPtr> drawings;
+    const auto addDrawing = [&](const Node& name) {
+        drawings.push_back(loader_.catalog()->drawing(name, readPalette(node["palette"])));
+        return static_cast<int>(drawings.size()) - 1;
+    };
+    if (kind.key == "draw") addDrawing(node["draw"]);
+    placement.tracks = TrackBuilder::build(node, keys, length_, placement.presence, addDrawing);
+
+    if (kind.key == "rig") return addActor(std::move(placement), node, keys);
+    if (kind.key == "draw") {
+        placement.content = Placement::Picture{std::move(drawings)};
+    } else if (kind.key == "area" || kind.key == "rect" || kind.key == "ellipse") {
+        placement.content = readFigure(kind, node);
+    } else if (kind.key == "text") {
+        placement.content = readText(node);
+    } else if (kind.key == "motion") {
+        if (!node["on"]) node.fail("a motion needs \"on:\" and a rig");
+        placement.content = Placement::MotionDriver{node["motion"].text()};
+    } else {
+        placement.content = readNested(node);
+    }
+    add(std::move(placement), node);
+}
+
+std::vector<FrameRange> PlacementReader::readPresence(const Node& node) const {
+    std::vector<FrameRange> ranges;
+    for (const Node& range : node["during"].items()) ranges.push_back(readFrameRange(range, length_));
+    if (!ranges.empty()) return ranges;
+    const FrameRange range{node["from"] ? readFrame(node["from"], length_) : 1, node["to"] ? readFrame(node["to"], length_) : length_};
+    if (range.last < range.first) node["to"].fail("\"to\" lies before \"from\"");
+    return {range};
+}
+
+Effects PlacementReader::readEffects(const Node& node) const {
+    Effects effects{.saturation = node["saturation"].numberOr(1)};
+    if (node["clip"]) effects.mask = readMask(*loader_.catalog(), node["clip"]);
+    readLine(node["halo"], effects.haloWidth, effects.haloColor);
+    return effects;
+}
+
+Placement::Nested PlacementReader::readNested(const Node& node) const {
+    if (node["group"]) return {.symbol = readGroup(loader_, node["group"], length_), .followsParent = true};
+    Placement::Nested nested{.symbol = node["use"] ? loader_.usedBy(node) : readInlineSymbol(loader_, node)};
+    for (const char* key : {"start", "frame"}) {
+        if (node[key]) nested.startFrame = readFrame(node[key], nested.symbol->frames);
+    }
+    return nested;
+}
+
+void PlacementReader::addActor(Placement placement, const Node& node, const std::vector<Key>& keys) {
+    const auto rig = loader_.rig(loader_.catalog()->definition(node["rig"]));
+    PerformanceReader acting(rig, loader_.catalog(), node, placement.tracks, length_);
+    acting.read({.values = &node}, [&](std::string_view key) { return isPlacementKey(kindOf(node), key); });
+    for (const Key& key : keys) acting.read(key, isTrackKey);
+    placement.content = Placement::Actor{acting.finish()};
+    add(std::move(placement), node);
+    addEmotes(acting, placements_.size() - 1);
+}
+
+void PlacementReader::addEmotes(const PerformanceReader& acting, std::size_t actor) {
+    const Rig& rig = std::get<Placement::Actor>(placements_[actor].content).performance->rig();
+    for (const auto& [name, frames] : acting.emotes()) {
+        const Definition& emote = loader_.catalog()->definition(name.makeScalar("emote_" + name.text()));
+        add({.content = Placement::Nested{loader_.symbol(emote)},
+             .presence = {frames},
+             .carrier = Placement::Carrier{actor, rig.skeleton.findBone("emote"), true},
+             .takesTaps = false},
+            {});
+    }
+}
+
+void PlacementReader::add(Placement placement, const Node& node) {
+    placements_.push_back(std::move(placement));
+    Node& handle = handles_.emplace_back(node.makeMap());
+    for (const char* key : {"name", "id", "rig", "on", "upright", "motion"}) handle.set(key, node[key]);
+}
+
+std::vector<Placement> PlacementReader::finish() {
+    for (std::size_t i = 0; i < placements_.size(); ++i) {
+        if (handles_[i]["on"]) placements_[i].carrier = readCarrier(i);
+    }
+    for (std::size_t i = 0; i < placements_.size(); ++i) {
+        std::size_t steps = 0;
+        for (auto carrier = placements_[i].carrier; carrier; carrier = placements_[carrier->placement].carrier) {
+            if (++steps > placements_.size()) handles_[i]["on"].fail("this rides on itself");
+        }
+    }
+    return std::move(placements_);
+}
+
+Placement::Carrier PlacementReader::readCarrier(std::size_t rider) const {
+    const Node& on = handles_[rider]["on"];
+    const auto dot = on.text().find('.');
+    const std::string handle = on.text().substr(0, dot);
+
+    // Of several that answer, the nearest one behind the rider is meant, else the nearest in front.
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < handles_.size() && !(found && i > rider); ++i) {
+        if (i != rider && answersTo(handles_[i], handle)) found = i;
+    }
+    if (!found) on.fail(fmt::format("no placement in the same list has the name or id \"{}\"", handle));
+
+    Placement::Carrier carrier{.placement = *found, .upright = handles_[rider]["upright"].booleanOr(false)};
+    const bool drives = std::holds_alternative<Placement::MotionDriver>(placements_[rider].content);
+    if (dot == std::string::npos && !drives) return carrier;
+
+    const auto* actor = std::get_if<Placement::Actor>(&placements_[*found].content);
+    if (!actor) on.fail(fmt::format("\"{}\" is not a rig", handle));
+    const Rig& rig = actor->performance->rig();
+    if (drives) {
+        readNames(handles_[rider]["motion"], rig.motions, "motion");
+        return carrier;
+    }
+    carrier.bone = rig.skeleton.findBone(on.text().substr(dot + 1));
+    if (!carrier.bone) on.fail(fmt::format("{} has no bone \"{}\"", rig.name, on.text().substr(dot + 1)));
+    return carrier;
+}
+
+}  // namespace engine
