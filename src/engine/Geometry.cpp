@@ -42,6 +42,11 @@ double Matrix::largestScale() const {
     return std::sqrt(std::max(a * a + b * b, c * c + d * d));
 }
 
+Matrix Matrix::upright() const {
+    const double size = std::sqrt(std::abs(a * d - b * c));
+    return {size, 0, 0, size, tx, ty};
+}
+
 std::optional<Matrix> Matrix::inverted() const {
     const double determinant = a * d - b * c;
     if (!std::isnormal(determinant)) return std::nullopt;

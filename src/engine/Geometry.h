@@ -46,6 +46,8 @@ struct Matrix {
     Rect apply(const Rect& rect) const;
     /// How much the more stretched of the two axes is stretched.
     double largestScale() const;
+    /// The same position and size, neither turned nor mirrored.
+    Matrix upright() const;
     /// Nothing when the transform flattens the plane.
     std::optional<Matrix> inverted() const;
 

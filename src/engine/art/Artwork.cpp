@@ -6,13 +6,13 @@
 #include <librsvg/rsvg.h>
 
 #include "engine/art/ArtError.h"
-#include "engine/render/Canvas.h"
+#include "engine/render/Surface.h"
 
 namespace engine {
 
 namespace {
 
-using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+using Handle = Owned<RsvgHandle, g_object_unref>;
 
 /// Measuring ignores the viewport, but translucent groups allocate one, so it is kept small.
 constexpr Rect MEASURING_VIEW{0, 0, 16, 16};
@@ -32,8 +32,7 @@ Handle open(const Artwork::Source& source, const Rect& view, const std::string& 
         R"(<style>{4}</style><g{5}>{6}</g></svg>)",
         view.x, view.y, view.width, view.height, styleSheet, source.inherited, source.markup);
     GError* error = nullptr;
-    Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error),
-                  &g_object_unref);
+    Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
     if (!handle) fail(source, error);
     return handle;
 }

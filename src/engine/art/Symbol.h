@@ -68,7 +68,7 @@ struct Placement {
     }
 
     std::string name;
-    std::variant<Picture, Nested, Actor, Text, MotionDriver> content;
+    std::variant<Picture, Nested, Actor, Text, MotionDriver> content = Picture{};
     std::vector<FrameRange> presence;
     Tracks tracks;
     Effects effects;

@@ -8,8 +8,10 @@
 
 namespace engine {
 
-struct Symbol;
+class PlacedChild;
+class Playheads;
 struct FrameAction;
+struct Symbol;
 
 /// An instance of a symbol of the art library: a container with a timeline. Frames count from 1.
 ///
@@ -53,13 +55,39 @@ public:
     static void stopAll(Container& root);
 
 private:
+    friend class PlacedChild;
+    friend class Playheads;
+
+    /// Called when the playhead has moved on by itself, and when the parent has started the clip afresh.
+    virtual void onAdvanced() {}
+    virtual void onRestarted() {}
+
+    bool isRunning() const;
+    void advance();
+    void restart();
+    /// Plays the clip and all in it from frame 1 up to `frame`, as if that time had passed.
+    void fastForward(int frame);
     void jump(int frame, bool playing);
     void jump(std::string_view label, bool playing);
+    void enter(int frame);
+    bool hasActions() const;
+    void runActions();
+    void perform(const FrameAction& action);
 
     std::shared_ptr<const Symbol> symbol_;
     std::map<int, std::function<void()>> frameScripts_;
+    std::vector<PlacedChild> placed_;
     int frame_ = 1;
     bool playing_ = true;
+    /// The parent sets this clip's frame, so it never advances by itself.
+    bool held_ = false;
+    /// Its first frame's actions removed it before it had a parent.
+    bool removedItself_ = false;
+    /// Counts the playhead's moves, so that actions waiting for a frame that it has left are dropped.
+    std::uint32_t moves_ = 0;
+    int chainedGotos_ = 0;
+    Playheads* playheads_ = nullptr;
+    std::size_t playheadIndex_ = 0;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 bool DisplayObject::isShown() const {
-    return visible_ && present_ && (!parent_ || parent_->isShown());
+    return visible_ && isPresent() && (!parent_ || parent_->isShown());
 }
 
 void DisplayObject::removeFromParent() {
@@ -15,7 +15,16 @@ void DisplayObject::removeFromParent() {
 }
 
 Matrix DisplayObject::matrix() const {
-    return Matrix::compose(position_, scaleX_, scaleY_, rotation_);
+    const Matrix own = Matrix::compose(position_, scaleX_, scaleY_, rotation_) * Matrix::translation(-pivot_.x, -pivot_.y);
+    const DisplayObject* carrier = mount_ ? mount_->carrier.get() : nullptr;
+    if (!carrier) return own;
+    const Matrix seat = mount_->joint ? carrier->matrix() * carrier->jointMatrix(*mount_->joint) : carrier->matrix();
+    return (mount_->upright ? seat.upright() : seat) * own;
+}
+
+bool DisplayObject::isCarried() const {
+    const DisplayObject* carrier = mount_->carrier.get();
+    return carrier && carrier->visible_ && carrier->isPresent();
 }
 
 Matrix DisplayObject::globalMatrix() const {
@@ -51,7 +60,7 @@ void DisplayObject::resize(double& scale, double Rect::*extent, double size) {
 }
 
 void DisplayObject::draw(DrawList& list, const DrawState& inherited) const {
-    if (!visible_ || !present_ || !(alpha_ > 0)) return;
+    if (!visible_ || !isPresent() || !(alpha_ > 0)) return;
     const DrawState state{inherited.matrix * matrix(), inherited.color * color_};
     drawWithEffects(list, state, std::min(alpha_, 1.0), inherited.color);
 }

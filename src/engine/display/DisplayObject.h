@@ -44,7 +44,8 @@ public:
     void setEffects(Effects effects) { effects_ = std::move(effects); }
 
     /// False while the parent's playhead is outside this placement's frames: not drawn, hit, measured or ticked.
-    bool isPresent() const { return present_; }
+    /// What rides on a sibling is gone, too, while that sibling is not to be seen.
+    bool isPresent() const { return present_ && (!mount_ || isCarried()); }
     /// Whether this object and all its ancestors are visible and present.
     bool isShown() const;
 
@@ -52,7 +53,7 @@ public:
     void removeFromParent();
 
     /// From this object's coordinates to its parent's.
-    virtual Matrix matrix() const;
+    Matrix matrix() const;
     /// From this object's coordinates to the stage's.
     Matrix globalMatrix() const;
     Point localToGlobal(Point local) const;
@@ -83,7 +84,18 @@ public:
 
 private:
     friend class Container;
-    friend class Clip;
+    friend class PlacedChild;
+
+    /// The sibling that this object rides on.
+    struct Mount {
+        Weak<const DisplayObject> carrier;
+        std::optional<int> joint;
+        bool upright = false;
+    };
+
+    /// From the coordinates of one of this object's moving parts to its own.
+    virtual Matrix jointMatrix(int /*joint*/) const { return {}; }
+    bool isCarried() const;
 
     void resize(double& scale, double Rect::*extent, double size);
     void drawWithEffects(DrawList& list, const DrawState& state, double alpha, const ColorTransform& haloTint) const;
@@ -91,6 +103,9 @@ private:
     std::string name_;
     Container* parent_ = nullptr;
     Point position_;
+    /// The point of the content that lies on `position_`.
+    Point pivot_;
+    std::unique_ptr<const Mount> mount_;
     double scaleX_ = 1;
     double scaleY_ = 1;
     double rotation_ = 0;
