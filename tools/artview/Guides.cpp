@@ -18,7 +18,8 @@ constexpr Color DROP_COLOR = Color::rgb(0x1050E0);
 constexpr Color GRID_COLOR = Color::argb(0x70003070);
 
 void drawLabel(DrawList& list, Point corner, const std::string& text, Color color) {
-    TextField({corner.x + 3, corner.y + 2, 400, 24}, {.size = 17, .color = color, .outlineWidth = 2}, text).draw(list, {});
+    TextField({corner.x + 3, corner.y + 2, 400, 24}, {.size = 17, .color = color, .outlineWidth = 2}, text)
+        .draw(list, {});
 }
 
 void drawLine(DrawList& list, const Rect& line, Color color) {

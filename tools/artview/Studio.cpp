@@ -45,20 +45,24 @@ std::vector<int> chooseFrames(const Direction& direction, int length, int defaul
     const Node place = Node::parse("", std::make_shared<Origin>(Origin{"the command line", "--frames"}));
     for (const std::string& text : ranges) {
         const FrameRange range = readFrameRange(place.makeScalar(text), length);
-        for (int frame = range.first; frame <= range.last; frame += std::max(direction.every, 1)) frames.insert(frame);
+        for (int frame = range.first; frame <= range.last; frame += std::max(direction.every, 1))
+            frames.insert(frame);
     }
     const int count = ranges.empty() ? (direction.count > 0 ? direction.count : defaultCount) : 0;
-    for (int i = 0; i < count; ++i) frames.insert(1 + (length - 1) * i / std::max(count - 1, 1));
+    for (int i = 0; i < count; ++i)
+        frames.insert(1 + (length - 1) * i / std::max(count - 1, 1));
     return {frames.begin(), frames.end()};
 }
 
 /// Gives the shots one view that holds them all, so that what moves is seen to move.
 void shareView(Shots& shots, const std::optional<Rect>& chosen) {
     Rect view;
-    for (const Shot& shot : shots) view = view.united(shot.view);
+    for (const Shot& shot : shots)
+        view = view.united(shot.view);
     const bool standsOnTheStage = view.centre().x > 150 && view.centre().y > 300 && view.width > 300;
     view = chosen.value_or(standsOnTheStage ? STAGE : view.inflated(MARGIN));
-    for (Shot& shot : shots) shot.view = view;
+    for (Shot& shot : shots)
+        shot.view = view;
 }
 
 template <class T>
@@ -81,7 +85,8 @@ std::vector<std::string> Studio::expand(const std::string& pattern) const {
         if (isQualified && !folder->answersTo(pattern.substr(0, slash))) continue;
         for (const Definition& definition : folder->definitions()) {
             const std::string& name = definition.origin().definition;
-            if (!matches(name, pattern.substr(slash + 1)) || definition.isConstant() || isRig(definition.read())) continue;
+            if (!matches(name, pattern.substr(slash + 1)) || definition.isConstant() || isRig(definition.read()))
+                continue;
             names.push_back(folder->path() + "/" + name);
         }
     }
@@ -120,12 +125,14 @@ Shots Studio::shoot(std::shared_ptr<const Symbol> symbol, const std::vector<int>
 
 Shots Studio::shootSymbols(const std::vector<std::string>& patterns, const Direction& direction) {
     std::vector<std::string> names;
-    for (const std::string& pattern : patterns) std::ranges::move(expand(pattern), std::back_inserter(names));
+    for (const std::string& pattern : patterns)
+        std::ranges::move(expand(pattern), std::back_inserter(names));
     const bool isAlone = names.size() == 1;
     Shots shots;
     for (const std::string& name : names) {
         const auto symbol = library_.symbol(name);
-        for (Shot& shot : shoot(symbol, chooseFrames(direction, symbol->frames, isAlone ? FRAMES_OF_ONE_SYMBOL : 1), direction)) {
+        for (Shot& shot :
+             shoot(symbol, chooseFrames(direction, symbol->frames, isAlone ? FRAMES_OF_ONE_SYMBOL : 1), direction)) {
             if (!isAlone) shot.caption = fmt::format("{} {}", symbol->name, symbol->frames > 1 ? shot.caption : "");
             shots.push_back(std::move(shot));
         }
@@ -133,7 +140,8 @@ Shots Studio::shootSymbols(const std::vector<std::string>& patterns, const Direc
     return shots;
 }
 
-Shots Studio::shootRig(const std::string& name, const std::string& kind, const std::string& facing, const Direction& direction) {
+Shots Studio::shootRig(const std::string& name, const std::string& kind, const std::string& facing,
+                       const Direction& direction) {
     Loader& loader = library_.loader();
     const Definition* definition = loader.catalog()->findAnywhere(name);
     if (!definition) throw ArtError(fmt::format("the art has no rig \"{}\"", name));
@@ -144,12 +152,15 @@ Shots Studio::shootRig(const std::string& name, const std::string& kind, const s
     Shots shots;
     for (const std::string& entry : moves ? namesOf(rig->motions) : namesOf(presets)) {
         const int length = moves ? rig->motions.at(entry).frames : 1;
-        const std::string yaml = fmt::format("{{frames: {}, place: {{rig: {}, idle: false, {}: {}, facing: {}}}}}", length + 1,
-                                             rig->name, kind.substr(0, kind.size() - 1), entry, facing.empty() ? "~" : facing);
-        const auto symbol = readSymbol(loader, Node::parse(yaml, std::make_shared<Origin>(definition->origin())), entry);
+        const std::string yaml =
+            fmt::format("{{frames: {}, place: {{rig: {}, idle: false, {}: {}, facing: {}}}}}", length + 1, rig->name,
+                        kind.substr(0, kind.size() - 1), entry, facing.empty() ? "~" : facing);
+        const auto symbol =
+            readSymbol(loader, Node::parse(yaml, std::make_shared<Origin>(definition->origin())), entry);
         std::vector<int> frames;
         const int count = !moves ? 1 : direction.count > 0 ? direction.count : FRAMES_OF_A_MOTION;
-        for (int i = 0; i < count; ++i) frames.push_back(1 + length * i / count);
+        for (int i = 0; i < count; ++i)
+            frames.push_back(1 + length * i / count);
         for (Shot& shot : shoot(symbol, frames, direction)) {
             shot.caption = moves ? fmt::format("{} {}", entry, shot.caption) : entry;
             shots.push_back(std::move(shot));
@@ -170,7 +181,8 @@ Shots Studio::shootDrawings(const std::string& path) {
             for (const std::string& name : sheet->drawingNames()) {
                 const Graphic graphic(catalog.findDrawing(*folder, name, {}));
                 const Rect box = graphic.localBounds();
-                Shot& shot = shots.emplace_back(Shot{.view = box.inflated(MARGIN), .caption = fmt::format("{} {}×{}", name, box.width, box.height)});
+                Shot& shot = shots.emplace_back(Shot{.view = box.inflated(MARGIN),
+                                                     .caption = fmt::format("{} {}×{}", name, box.width, box.height)});
                 graphic.draw(shot.picture, {});
                 drawOrigin(shot.picture);
             }

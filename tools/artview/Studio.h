@@ -34,13 +34,15 @@ public:
     /// A name may end in "*".
     Shots shootSymbols(const std::vector<std::string>& names, const Direction& direction);
     /// `kind` is "faces", "poses", "costumes" or "motions".
-    Shots shootRig(const std::string& rig, const std::string& kind, const std::string& facing, const Direction& direction);
+    Shots shootRig(const std::string& rig, const std::string& kind, const std::string& facing,
+                   const Direction& direction);
     /// The drawings of the folder or file whose path ends in `path`.
     Shots shootDrawings(const std::string& path);
 
 private:
     std::vector<std::string> expand(const std::string& pattern) const;
-    Shots shoot(std::shared_ptr<const engine::Symbol> symbol, const std::vector<int>& frames, const Direction& direction);
+    Shots shoot(std::shared_ptr<const engine::Symbol> symbol, const std::vector<int>& frames,
+                const Direction& direction);
 
     engine::Library& library_;
     engine::Runtime runtime_;

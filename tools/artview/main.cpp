@@ -30,21 +30,27 @@ struct Options {
 
 void describe(CLI::App& app, Options& options) {
     artview::Direction& direction = options.direction;
-    app.add_option("names", options.names, "Symbols, which may end in *; folders for --check; faces, poses, costumes or motions for --rig");
+    app.add_option("names", options.names,
+                   "Symbols, which may end in *; folders for --check; faces, poses, costumes or motions for --rig");
     app.add_option("-o,--output", options.output, "The PNG to write");
     app.add_option("--art", options.art, "The art folder, if not the game's own");
     app.add_flag("--check", options.check, "Read everything and list what is wrong");
     app.add_option("--drawings", options.drawings, "Show the drawings of a folder or an SVG file");
     app.add_option("--rig", options.rig, "Show what a rig can do");
     app.add_option("--facing", options.facing, "The rig's view: left, right, front or back");
-    app.add_option("--frames", direction.frames, "Frames and ranges, such as 1,20,40-60")->delimiter(',')->allow_extra_args(false);
+    app.add_option("--frames", direction.frames, "Frames and ranges, such as 1,20,40-60")
+        ->delimiter(',')
+        ->allow_extra_args(false);
     app.add_option("--every", direction.every, "Take every Nth frame")->check(CLI::PositiveNumber);
     app.add_option("--count", direction.count, "Spread N frames over the timeline")->check(CLI::PositiveNumber);
     app.add_option("--over", direction.over, "A symbol to show behind");
-    app.add_option("--hide", direction.hide, "Instances to hide, which may end in *")->delimiter(',')->allow_extra_args(false);
+    app.add_option("--hide", direction.hide, "Instances to hide, which may end in *")
+        ->delimiter(',')
+        ->allow_extra_args(false);
     app.add_option("--show", direction.show, "Instances to show")->delimiter(',')->allow_extra_args(false);
     const auto setView = [&](const std::array<double, 4>& box) { direction.view = {box[0], box[1], box[2], box[3]}; };
-    app.add_option_function<std::array<double, 4>>("--view", setView, "The part to show: x,y,width,height")->delimiter(',');
+    app.add_option_function<std::array<double, 4>>("--view", setView, "The part to show: x,y,width,height")
+        ->delimiter(',');
     app.add_option("--width", options.width, "The width of a cell in pixels")->check(CLI::Range(16, 4096));
     app.add_option("--columns", options.columns, "Cells in a row")->check(CLI::PositiveNumber);
     app.add_flag("--areas", direction.areas, "Outline tap and drop areas");
@@ -53,8 +59,10 @@ void describe(CLI::App& app, Options& options) {
 
 int check(engine::Library& library, const std::vector<std::string>& folders) {
     const engine::ArtReport report = engine::checkArt(library, folders);
-    for (const std::string& problem : report.problems) fmt::print(stderr, "{}\n", problem);
-    fmt::print("{} definitions, {} drawings, {} problems\n", report.definitions, report.drawings, report.problems.size());
+    for (const std::string& problem : report.problems)
+        fmt::print(stderr, "{}\n", problem);
+    fmt::print("{} definitions, {} drawings, {} problems\n", report.definitions, report.drawings,
+               report.problems.size());
     return report.problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -72,15 +80,21 @@ artview::Shots shoot(artview::Studio& studio, const Options& options) {
 void writeSheet(artview::Shots shots, const Options& options) {
     if (shots.empty() || shots.front().view.isEmpty()) throw std::invalid_argument("there is nothing to be seen");
     const auto shapeOf = [](const artview::Shot& shot) { return shot.view.height / shot.view.width; };
-    const bool alike = std::ranges::all_of(shots, [&](const auto& shot) { return shapeOf(shot) == shapeOf(shots.front()); });
+    const bool alike =
+        std::ranges::all_of(shots, [&](const auto& shot) { return shapeOf(shot) == shapeOf(shots.front()); });
     const double shape = alike ? std::clamp(shapeOf(shots.front()), 0.1, 10.0) : 1;
 
     int columns = options.columns;
-    if (columns == 0) columns = options.width > 0 ? std::max(SHEET_WIDTH / options.width, 1) : static_cast<int>(std::ceil(std::sqrt(shots.size() * shape * 1.3)));
-    const int width = options.width > 0 ? options.width : std::clamp(SHEET_WIDTH / std::min<int>(columns, shots.size()), 16, MAX_CELL_WIDTH);
+    if (columns == 0)
+        columns = options.width > 0 ? std::max(SHEET_WIDTH / options.width, 1)
+                                    : static_cast<int>(std::ceil(std::sqrt(shots.size() * shape * 1.3)));
+    const int width = options.width > 0
+                          ? options.width
+                          : std::clamp(SHEET_WIDTH / std::min<int>(columns, shots.size()), 16, MAX_CELL_WIDTH);
 
     sheet::ContactSheet sheet(width, static_cast<int>(std::ceil(width * shape)), columns);
-    for (artview::Shot& shot : shots) sheet.add(std::move(shot.picture), shot.view, std::move(shot.caption));
+    for (artview::Shot& shot : shots)
+        sheet.add(std::move(shot.picture), shot.view, std::move(shot.caption));
     sheet.write(options.output);
 }
 
@@ -92,7 +106,8 @@ int main(int argc, char** argv) {
     describe(app, options);
     CLI11_PARSE(app, argc, argv);
     try {
-        engine::Library library(options.art.empty() ? platform::findAssetFolder() / "art" : std::filesystem::path(options.art));
+        engine::Library library(options.art.empty() ? platform::findAssetFolder() / "art"
+                                                    : std::filesystem::path(options.art));
         if (options.check) return check(library, options.names);
         artview::Studio studio(library);
         writeSheet(shoot(studio, options), options);

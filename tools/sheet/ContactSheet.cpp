@@ -18,7 +18,8 @@ constexpr int CAPTION_HEIGHT = 20;
 constexpr Color FRAME_COLOR = Color::rgb(0x7A3B56);
 /// Darker than the art's whites and creams, so that those show.
 constexpr Color PAPER_COLOR = Color::rgb(0xF1E6D8);
-constexpr TextStyle CAPTION_STYLE{.size = 14, .color = Color::rgb(0xFFF7EA), .align = TextAlign::CENTER, .verticalAlign = VerticalAlign::MIDDLE};
+constexpr TextStyle CAPTION_STYLE{
+    .size = 14, .color = Color::rgb(0xFFF7EA), .align = TextAlign::CENTER, .verticalAlign = VerticalAlign::MIDDLE};
 
 }  // namespace
 
@@ -40,11 +41,14 @@ void ContactSheet::write(const std::filesystem::path& file) const {
     for (int i = 0; const Cell& cell : cells_) {
         const double scale = std::min(cellWidth_ / cell.view.width, cellHeight_ / cell.view.height);
         const Point centre = cell.view.centre();
-        const Matrix toCell = Matrix::compose({cellWidth_ / 2.0, cellHeight_ / 2.0}, scale, scale, 0) * Matrix::translation(-centre.x, -centre.y);
+        const Matrix toCell = Matrix::compose({cellWidth_ / 2.0, cellHeight_ / 2.0}, scale, scale, 0) *
+                              Matrix::translation(-centre.x, -centre.y);
         const Matrix toSheet = Matrix::translation(GAP + i % columns * stepX, GAP + i / columns * stepY);
         sheet.draw(BitmapData(cellWidth_, cellHeight_, PAPER_COLOR), toSheet);
-        sheet.draw(BitmapData(cellWidth_, cellHeight_, renderImage(cell.picture, cellWidth_, cellHeight_, toCell)), toSheet);
-        sheet.draw(TextField({0, 1.0 * cellHeight_, 1.0 * cellWidth_, CAPTION_HEIGHT}, CAPTION_STYLE, cell.caption), toSheet);
+        sheet.draw(BitmapData(cellWidth_, cellHeight_, renderImage(cell.picture, cellWidth_, cellHeight_, toCell)),
+                   toSheet);
+        sheet.draw(TextField({0, 1.0 * cellHeight_, 1.0 * cellWidth_, CAPTION_HEIGHT}, CAPTION_STYLE, cell.caption),
+                   toSheet);
         ++i;
     }
 

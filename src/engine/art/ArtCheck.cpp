@@ -25,7 +25,8 @@ void checkFont(const std::string& location, std::string_view text) {
 void checkTexts(const std::string& location, const Symbol& symbol) {
     for (const Placement& placement : symbol.placements) {
         if (const auto* text = std::get_if<Placement::Text>(&placement.content)) checkFont(location, text->text);
-        if (const auto* nested = std::get_if<Placement::Nested>(&placement.content)) checkTexts(location, *nested->symbol);
+        if (const auto* nested = std::get_if<Placement::Nested>(&placement.content))
+            checkTexts(location, *nested->symbol);
     }
 }
 

@@ -26,11 +26,11 @@ constexpr double MAX_EXTENT = 20'000;
 
 /// A handle may be used by one thread only, so each use makes its own; parsing costs less than painting.
 Handle open(const Artwork::Source& source, const Rect& view, const std::string& styleSheet) {
-    const std::string document = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-        R"(font-family="MotoyaLMaru" viewBox="{0} {1} {2} {3}" width="{2}" height="{3}">)"
-        R"(<style>{4}</style><g{5}>{6}</g></svg>)",
-        view.x, view.y, view.width, view.height, styleSheet, source.inherited, source.markup);
+    const std::string document =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                    R"(font-family="MotoyaLMaru" viewBox="{0} {1} {2} {3}" width="{2}" height="{3}">)"
+                    R"(<style>{4}</style><g{5}>{6}</g></svg>)",
+                    view.x, view.y, view.width, view.height, styleSheet, source.inherited, source.markup);
     GError* error = nullptr;
     Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
     if (!handle) fail(source, error);

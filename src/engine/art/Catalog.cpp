@@ -25,7 +25,8 @@ Catalog::Catalog(const std::filesystem::path& root) {
     std::map<std::string, std::vector<std::string>> filesByFolder;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root, error)) {
         const auto file = entry.path().lexically_relative(root);
-        if (entry.is_regular_file()) filesByFolder[file.parent_path().generic_string()].push_back(file.generic_string());
+        if (entry.is_regular_file())
+            filesByFolder[file.parent_path().generic_string()].push_back(file.generic_string());
     }
     if (error) throw ArtError(fmt::format("{}: cannot read the art: {}", root.string(), error.message()));
     for (auto& [path, files] : filesByFolder) {

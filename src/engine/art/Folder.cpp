@@ -101,7 +101,8 @@ const std::vector<std::unique_ptr<SvgSheet>>& Folder::sheets() {
     while (!unopenedSheets_.empty()) {
         const std::string& file = unopenedSheets_.front();
         auto& sheet = sheets_.emplace_back(std::make_unique<SvgSheet>(file, readFile(file)));
-        for (const std::string& name : sheet->drawingNames()) drawingIndex_.emplace(name, sheet.get());
+        for (const std::string& name : sheet->drawingNames())
+            drawingIndex_.emplace(name, sheet.get());
         unopenedSheets_.erase(unopenedSheets_.begin());
     }
     return sheets_;

@@ -12,7 +12,8 @@ namespace engine {
 /// A top-level entry of a YAML file: a symbol, a rig or a constant, still as text.
 class Definition {
 public:
-    Definition(std::shared_ptr<const Origin> origin, std::string yaml) : origin_(std::move(origin)), yaml_(std::move(yaml)) {}
+    Definition(std::shared_ptr<const Origin> origin, std::string yaml)
+        : origin_(std::move(origin)), yaml_(std::move(yaml)) {}
 
     const Origin& origin() const { return *origin_; }
     bool isConstant() const { return origin_->definition.starts_with('$'); }

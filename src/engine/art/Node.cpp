@@ -36,7 +36,8 @@ public:
         if (yaml.IsScalar()) return node.makeScalar(yaml.Scalar());
         if (yaml.IsSequence()) {
             node = node.makeList();
-            for (const auto& item : yaml) node.append(copy(item, depth + 1));
+            for (const auto& item : yaml)
+                node.append(copy(item, depth + 1));
         } else if (yaml.IsMap()) {
             node = node.makeMap();
             for (const auto& entry : yaml) {

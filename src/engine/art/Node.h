@@ -53,6 +53,7 @@ public:
     Rect rect() const;
     double numberOr(double fallback) const { return *this ? number() : fallback; }
     bool booleanOr(bool fallback) const { return *this ? boolean() : fallback; }
+    Color colorOr(Color fallback) const { return *this ? color() : fallback; }
 
     /// The items of a list; a lone value counts as a list of one, and a missing one as empty.
     std::span<const Node> items() const;

@@ -44,7 +44,8 @@ std::optional<Color> colorOf(const Palette& palette, const std::string& name) {
 
 Palette readPalette(const Node& node) {
     Palette palette;
-    for (const auto& [name, value] : node.entries()) palette[name.text()] = value.color();
+    for (const auto& [name, value] : node.entries())
+        palette[name.text()] = value.color();
     return palette;
 }
 
@@ -53,7 +54,8 @@ void recolor(Palette& palette, const Palette& changes) {
         palette.erase(name + std::string(SHADE));
         palette.erase(name + std::string(LIGHT));
     }
-    for (const auto& [name, color] : changes) palette[name] = color;
+    for (const auto& [name, color] : changes)
+        palette[name] = color;
 }
 
 std::string styleSheet(const Palette& palette, const std::set<std::string>& classes) {

@@ -7,12 +7,12 @@
 namespace engine {
 
 Stance Performance::stanceAt(int frame) const {
-    const Move& move = *std::prev(std::ranges::upper_bound(moves_, frame, {}, [](const Move& m) { return m.frames.first; }));
+    const Move& move =
+        *std::prev(std::ranges::upper_bound(moves_, frame, {}, [](const Move& m) { return m.frames.first; }));
     const double amount = eased(move.ease, move.frames.progress(frame), move.times);
     Stance stance(move.to.size());
-    std::ranges::transform(move.from, move.to, stance.begin(), [&](const BonePose& from, const BonePose& to) {
-        return BonePose::blend(from, to, amount);
-    });
+    std::ranges::transform(move.from, move.to, stance.begin(),
+                           [&](const BonePose& from, const BonePose& to) { return BonePose::blend(from, to, amount); });
     return stance;
 }
 

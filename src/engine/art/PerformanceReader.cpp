@@ -19,15 +19,18 @@ constexpr std::array<std::string_view, 7> DIRECTIONS{"face", "costume", "pose", 
 std::string readView(const Node& facing) {
     const std::string& way = facing.text();
     if (way == "left" || way == "right") return "side";
-    if (way != "front" && way != "back") facing.fail(fmt::format("expected left, right, front or back, not \"{}\"", way));
+    if (way != "front" && way != "back")
+        facing.fail(fmt::format("expected left, right, front or back, not \"{}\"", way));
     return way;
 }
 
 /// Adds `fresh` cues to `cues`. Those of a single-frame key end the ones that `open` lists, and are open in turn.
 template <class Cue>
-void addCues(std::vector<Cue>& cues, std::vector<std::size_t>& open, std::vector<Cue> fresh, const Key& key, int length) {
+void addCues(std::vector<Cue>& cues, std::vector<std::size_t>& open, std::vector<Cue> fresh, const Key& key,
+             int length) {
     if (!key.isRange()) {
-        for (const std::size_t index : open) cues[index].frames.last = key.frames.first - 1;
+        for (const std::size_t index : open)
+            cues[index].frames.last = key.frames.first - 1;
         open.clear();
     }
     for (Cue& cue : fresh) {
@@ -117,7 +120,8 @@ void PerformanceReader::setByHand(const Key& key, const KeyFilter& isForeign) {
     for (const auto& [name, value] : key.values->entries()) {
         if (!value || isForeign(name.text()) || std::ranges::count(DIRECTIONS, name.text()) > 0) continue;
         if (!readPresetEntry(rig_, name, value, changes, sceneToRig.value_or(Matrix{}))) {
-            name.fail(fmt::format("\"{}\" is no key of a placement and no variable, bone or limb of {}", name.text(), rig_.name));
+            name.fail(fmt::format("\"{}\" is no key of a placement and no variable, bone or limb of {}", name.text(),
+                                  rig_.name));
         }
         addFolder(value);
     }
@@ -133,7 +137,8 @@ void PerformanceReader::setByHand(const Key& key, const KeyFilter& isForeign) {
 void PerformanceReader::readCues(const Key& key) {
     if (key["motion"]) {
         std::vector<Performance::Cue> motions;
-        for (std::string& name : readNames(key["motion"], rig_.motions, "motion")) motions.push_back({std::move(name)});
+        for (std::string& name : readNames(key["motion"], rig_.motions, "motion"))
+            motions.push_back({std::move(name)});
         addCues(performance_.motions_, openMotions_, std::move(motions), key, length_);
     }
     if (key["emote"]) {
@@ -151,7 +156,8 @@ void PerformanceReader::addFolder(const Node& node) {
 }
 
 PerformanceReader::Presets PerformanceReader::presets() const {
-    const auto combined = [&](const Rig::Named<Preset>& table, const std::vector<std::string>& names, std::string_view view) {
+    const auto combined = [&](const Rig::Named<Preset>& table, const std::vector<std::string>& names,
+                              std::string_view view) {
         Preset sum;
         for (const std::string& name : names) {
             if (const Preset* preset = Rig::forView(table, name, view)) sum.merge(*preset, rig_.skeleton);
@@ -162,7 +168,8 @@ PerformanceReader::Presets PerformanceReader::presets() const {
     Variables variables = rig_.defaults;
     Preset chosen = combined(rig_.poses, state_.pose, "");
     chosen.merge(state_.manual, rig_.skeleton);
-    for (const auto& [variable, value] : chosen.variables) variables[variable] = value;
+    for (const auto& [variable, value] : chosen.variables)
+        variables[variable] = value;
     const std::string view(rig_.viewOf(variables));
 
     return {combined(rig_.views, {view}, ""), combined(rig_.costumes, state_.costume, view),
@@ -173,7 +180,8 @@ Performance::Look PerformanceReader::look() const {
     Performance::Look look{.variables = rig_.defaults, .palette = rig_.palette};
     const Presets named = presets();
     for (const Preset* preset : {&named.view, &named.costume, &named.pose, &named.face, &state_.manual}) {
-        for (const auto& [variable, value] : preset->variables) look.variables[variable] = value;
+        for (const auto& [variable, value] : preset->variables)
+            look.variables[variable] = value;
         recolor(look.palette, preset->palette);
     }
     return look;
@@ -194,7 +202,8 @@ void PerformanceReader::addMove(const Key& key) {
 
     const int frame = key.frames.first;
     if (key.isRange()) {
-        if (key["motion"] && key.ease != Ease::WAVE) move.frames.last = std::min(move.frames.last, frame + SWING_FRAMES);
+        if (key["motion"] && key.ease != Ease::WAVE)
+            move.frames.last = std::min(move.frames.last, frame + SWING_FRAMES);
     } else if (last.frames.last > frame) {
         move.frames.last = last.frames.last;
     } else {

@@ -1,6 +1,7 @@
 #include "engine/art/PlacementReader.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <fmt/core.h>
 
@@ -40,8 +41,8 @@ const std::vector<Kind> KINDS{
 };
 const Kind EMPTY_CLIP;
 
-const Words COMMON_KEYS{"name", "id",   "from",    "to",   "during", "enter",      "leave", "hidden",
-                        "taps", "on",   "upright", "clip", "halo",   "saturation", "keys"};
+const Words COMMON_KEYS{"name", "id", "from",    "to",   "during", "enter",      "leave", "hidden",
+                        "taps", "on", "upright", "clip", "halo",   "saturation", "keys"};
 
 bool contains(const Words& words, std::string_view word) {
     return std::ranges::find(words, word) != words.end();
@@ -53,7 +54,8 @@ const Kind& kindOf(const Node& node) {
 }
 
 bool isPlacementKey(const Kind& kind, std::string_view key) {
-    return key == kind.key || contains(kind.options, key) || contains(COMMON_KEYS, key) || TrackBuilder::isProperty(key);
+    return key == kind.key || contains(kind.options, key) || contains(COMMON_KEYS, key) ||
+           TrackBuilder::isProperty(key);
 }
 
 bool isTrackKey(std::string_view key) {
@@ -62,7 +64,8 @@ bool isTrackKey(std::string_view key) {
 
 void checkKeys(const Kind& kind, const Node& node, const std::vector<Key>& keys) {
     const auto reject = [&](const Node& key) {
-        key.fail(fmt::format("\"{}\" means nothing here{}", key.text(), kind.key.empty() ? "" : fmt::format(", on a \"{}\"", kind.key)));
+        key.fail(fmt::format("\"{}\" means nothing here{}", key.text(),
+                             kind.key.empty() ? "" : fmt::format(", on a \"{}\"", kind.key)));
     };
     for (const auto& [key, value] : node.entries()) {
         if (value && !isPlacementKey(kind, key.text())) reject(key);
@@ -82,37 +85,37 @@ Enum readChoice(const Node& node, const Words& choices, Enum fallback) {
     return static_cast<Enum>(found - choices.begin());
 }
 
-/// Reads `[width, colour]`, if it is there.
-void readLine(const Node& node, double& width, Color& color) {
-    if (!node) return;
-    const auto line = node.tuple(1, 2);
-    width = line[0].number();
-    if (line.size() > 1) color = line[1].color();
+/// Reads `[width, colour]`; a missing line has no width.
+std::pair<double, Color> readLine(const Node& node, Color usual) {
+    const auto line = node.tuple(0, 2);
+    return {line.empty() ? 0 : line[0].number(), line.size() < 2 ? usual : line[1].color()};
 }
 
 Placement::Text readText(const Node& node) {
-    Placement::Text field{.box = node["box"] ? node["box"].rect() : Rect{}, .text = node["text"].text()};
+    Placement::Text field;
+    field.text = node["text"].text();
+    if (node["box"]) field.box = node["box"].rect();
     TextStyle& style = field.style;
     style.size = node["size"].numberOr(style.size);
-    if (node["color"]) style.color = node["color"].color();
+    style.color = node["color"].colorOr(style.color);
     style.bold = node["bold"].booleanOr(false);
     style.align = readChoice(node["align"], {"left", "center", "right"}, TextAlign::CENTER);
     style.verticalAlign = readChoice(node["valign"], {"top", "middle", "bottom"}, VerticalAlign::MIDDLE);
     style.lineHeight = node["lineHeight"].numberOr(style.lineHeight);
     style.letterSpacing = node["spacing"].numberOr(0);
     style.wrap = node["wrap"].booleanOr(false);
-    readLine(node["line"], style.outlineWidth, style.outlineColor);
+    std::tie(style.outlineWidth, style.outlineColor) = readLine(node["line"], style.outlineColor);
     if (node["editable"]) field.maxChars = node["editable"].integer();
     return field;
 }
 
 Placement::Picture readFigure(const Kind& kind, const Node& node) {
     Figure figure{.box = node[kind.key].rect(),
-                  .fill = node["fill"] ? node["fill"].color() : TRANSPARENT,
+                  .fill = node["fill"].colorOr(TRANSPARENT),
                   .cornerRadius = node["radius"].numberOr(0),
                   .ellipse = kind.key == "ellipse",
                   .lineColor = TextStyle{}.color};
-    readLine(node["line"], figure.lineWidth, figure.lineColor);
+    std::tie(figure.lineWidth, figure.lineColor) = readLine(node["line"], figure.lineColor);
     return {.visuals = {makeVisual(figure)}, .isArea = kind.key == "area"};
 }
 
@@ -168,9 +171,11 @@ void PlacementReader::read(const Node& node) {
 
 std::vector<FrameRange> PlacementReader::readPresence(const Node& node) const {
     std::vector<FrameRange> ranges;
-    for (const Node& range : node["during"].items()) ranges.push_back(readFrameRange(range, length_));
+    for (const Node& range : node["during"].items())
+        ranges.push_back(readFrameRange(range, length_));
     if (!ranges.empty()) return ranges;
-    const FrameRange range{node["from"] ? readFrame(node["from"], length_) : 1, node["to"] ? readFrame(node["to"], length_) : length_};
+    const FrameRange range{node["from"] ? readFrame(node["from"], length_) : 1,
+                           node["to"] ? readFrame(node["to"], length_) : length_};
     if (range.last < range.first) node["to"].fail("\"to\" lies before \"from\"");
     return {range};
 }
@@ -178,7 +183,7 @@ std::vector<FrameRange> PlacementReader::readPresence(const Node& node) const {
 Effects PlacementReader::readEffects(const Node& node) const {
     Effects effects{.saturation = node["saturation"].numberOr(1)};
     if (node["clip"]) effects.mask = readMask(*loader_.catalog(), node["clip"]);
-    readLine(node["halo"], effects.haloWidth, effects.haloColor);
+    std::tie(effects.haloWidth, effects.haloColor) = readLine(node["halo"], effects.haloColor);
     return effects;
 }
 
@@ -195,7 +200,8 @@ void PlacementReader::addActor(Placement placement, const Node& node, const std:
     const auto rig = loader_.rig(loader_.catalog()->definition(node["rig"]));
     PerformanceReader acting(rig, loader_.catalog(), node, placement.tracks, length_);
     acting.read({.values = &node}, [&](std::string_view key) { return isPlacementKey(kindOf(node), key); });
-    for (const Key& key : keys) acting.read(key, isTrackKey);
+    for (const Key& key : keys)
+        acting.read(key, isTrackKey);
     placement.content = Placement::Actor{acting.finish()};
     add(std::move(placement), node);
     addEmotes(acting, placements_.size() - 1);
@@ -205,18 +211,20 @@ void PlacementReader::addEmotes(const PerformanceReader& acting, std::size_t act
     const Rig& rig = std::get<Placement::Actor>(placements_[actor].content).performance->rig();
     for (const auto& [name, frames] : acting.emotes()) {
         const Definition& emote = loader_.catalog()->definition(name.makeScalar("emote_" + name.text()));
-        add({.content = Placement::Nested{loader_.symbol(emote)},
-             .presence = {frames},
-             .carrier = Placement::Carrier{actor, rig.skeleton.findBone("emote"), true},
-             .takesTaps = false},
-            {});
+        Placement placement;
+        placement.content = Placement::Nested{loader_.symbol(emote)};
+        placement.presence.push_back(frames);
+        placement.carrier = {actor, rig.skeleton.findBone("emote"), true};
+        placement.takesTaps = false;
+        add(std::move(placement), {});
     }
 }
 
 void PlacementReader::add(Placement placement, const Node& node) {
     placements_.push_back(std::move(placement));
     Node& handle = handles_.emplace_back(node.makeMap());
-    for (const char* key : {"name", "id", "rig", "on", "upright", "motion"}) handle.set(key, node[key]);
+    for (const char* key : {"name", "id", "rig", "on", "upright", "motion"})
+        handle.set(key, node[key]);
 }
 
 std::vector<Placement> PlacementReader::finish() {

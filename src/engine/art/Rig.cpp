@@ -13,8 +13,10 @@ void Preset::merge(const Preset& other, const Skeleton& skeleton) {
             return limb.upper == bone || limb.lower == bone;
         });
     }
-    for (const auto& [limb, reach] : other.reaches) reaches[limb] = reach;
-    for (const auto& [variable, value] : other.variables) variables[variable] = value;
+    for (const auto& [limb, reach] : other.reaches)
+        reaches[limb] = reach;
+    for (const auto& [variable, value] : other.variables)
+        variables[variable] = value;
     recolor(palette, other.palette);
 }
 
@@ -53,10 +55,13 @@ Stance Rig::stanceOf(const std::vector<const Preset*>& presets, const Stance& pr
     Stance stance(skeleton.bones.size());
     std::map<int, Reach> reaches;
     for (const Preset* preset : presets) {
-        for (const auto& [bone, pose] : preset->bones) stance[bone] = stance[bone].plus(pose);
-        for (const auto& [limb, reach] : preset->reaches) reaches[limb] = reach;
+        for (const auto& [bone, pose] : preset->bones)
+            stance[bone] = stance[bone].plus(pose);
+        for (const auto& [limb, reach] : preset->reaches)
+            reaches[limb] = reach;
     }
-    for (const auto& [limb, reach] : reaches) skeleton.solve(stance, skeleton.limbs[limb], reach, previous);
+    for (const auto& [limb, reach] : reaches)
+        skeleton.solve(stance, skeleton.limbs[limb], reach, previous);
     return stance;
 }
 

@@ -74,7 +74,8 @@ Rig::Pattern readPattern(const Rig& rig, const Node& node) {
     for (auto open = rest.find('{'); open != std::string_view::npos; open = rest.find('{')) {
         const auto close = rest.find('}', open);
         if (close == std::string_view::npos) node.fail("a \"{\" is not closed");
-        pattern.pieces.push_back({std::string(rest.substr(0, open)), readVariable(rig, node, rest.substr(open + 1, close - open - 1))});
+        pattern.pieces.push_back(
+            {std::string(rest.substr(0, open)), readVariable(rig, node, rest.substr(open + 1, close - open - 1))});
         rest.remove_prefix(close + 1);
     }
     pattern.pieces.push_back({std::string(rest)});
@@ -87,11 +88,13 @@ Rig::Layer readLayer(const Rig& rig, const Node& node) {
     const double mirror = node["flip"].booleanOr(false) ? -1 : 1;
     Rig::Layer layer{.bone = node["bone"] ? readBone(rig.skeleton, node["bone"]) : 0,
                      .matrix = Matrix::compose(place.offset, place.scale.x * mirror, place.scale.y, place.turn)};
-    for (const Node& candidate : node["draw"].items()) layer.candidates.push_back(readPattern(rig, candidate));
+    for (const Node& candidate : node["draw"].items())
+        layer.candidates.push_back(readPattern(rig, candidate));
     for (const bool wanted : {true, false}) {
         for (const auto& [name, values] : node[wanted ? "when" : "unless"].entries()) {
             Rig::Condition condition{.variable = readVariable(rig, name, name.text()), .wanted = wanted};
-            for (const Node& value : values.items()) condition.values.push_back(value.text());
+            for (const Node& value : values.items())
+                condition.values.push_back(value.text());
             layer.conditions.push_back(std::move(condition));
         }
     }
@@ -118,7 +121,8 @@ Preset readPreset(const Rig& rig, const Node& node, const Node& kin, int depth =
 
 Rig::Named<Preset> readPresets(const Rig& rig, const Node& table) {
     Rig::Named<Preset> presets;
-    for (const auto& [name, node] : table.entries()) presets[name.text()] = readPreset(rig, node, table);
+    for (const auto& [name, node] : table.entries())
+        presets[name.text()] = readPreset(rig, node, table);
     return presets;
 }
 
@@ -157,8 +161,10 @@ MotionKeys readMotionKeys(const Rig& rig, const std::vector<Key>& keys, const Pr
             }
         }
         for (const int frame : {key.frames.first, key.frames.last}) {
-            for (const auto& [bone, pose] : preset.bones) result.bones[bone][frame] = pose;
-            for (const auto& [variable, value] : preset.variables) result.variables[variable][frame] = value == "keep" ? "" : value;
+            for (const auto& [bone, pose] : preset.bones)
+                result.bones[bone][frame] = pose;
+            for (const auto& [variable, value] : preset.variables)
+                result.variables[variable][frame] = value == "keep" ? "" : value;
         }
     }
     return result;
@@ -168,10 +174,13 @@ Motion readMotion(const Rig& rig, const std::string& name, const Node& node, con
     node.allowOnly({"frames", "keys", "ease"});
     Motion motion{.frames = readLength(node["frames"])};
     const auto at = name.find('@');
-    const auto view = rig.views.find(at == std::string::npos ? rig.viewOf(rig.defaults) : std::string_view(name).substr(at + 1));
-    MotionKeys keys = readMotionKeys(rig, readKeys(node["keys"], motion.frames), view == rig.views.end() ? Preset{} : view->second, poses);
+    const auto view =
+        rig.views.find(at == std::string::npos ? rig.viewOf(rig.defaults) : std::string_view(name).substr(at + 1));
+    MotionKeys keys = readMotionKeys(rig, readKeys(node["keys"], motion.frames),
+                                     view == rig.views.end() ? Preset{} : view->second, poses);
 
-    const auto glide = [ease = readEase(node["ease"], Ease::SMOOTH)](const BonePose& from, const BonePose& to, double t) {
+    const auto glide = [ease = readEase(node["ease"], Ease::SMOOTH)](const BonePose& from, const BonePose& to,
+                                                                     double t) {
         return BonePose::blend(from, to, eased(ease, t));
     };
     const auto hold = [](const std::string& from, const std::string&, double) { return from; };
@@ -184,7 +193,8 @@ Motion readMotion(const Rig& rig, const std::string& name, const Node& node, con
     return motion;
 }
 
-std::vector<std::string> readFirst(const Node& names, const Rig::Named<Preset>& table, const std::string& kind, const char* usual) {
+std::vector<std::string> readFirst(const Node& names, const Rig::Named<Preset>& table, const std::string& kind,
+                                   const char* usual) {
     if (!names && table.contains(usual)) return {usual};
     return readNames(names, table, kind);
 }
@@ -195,7 +205,8 @@ bool isRig(const Node& definition) {
     return definition["bones"] || definition["body"];
 }
 
-bool readPresetEntry(const Rig& rig, const Node& key, const Node& value, Preset& preset, const std::optional<Matrix>& sceneToRig) {
+bool readPresetEntry(const Rig& rig, const Node& key, const Node& value, Preset& preset,
+                     const std::optional<Matrix>& sceneToRig) {
     const std::string& name = key.text();
     if (!value) key.fail(fmt::format("\"{}\" needs a value", name));
     if (name == "palette") {
@@ -214,16 +225,19 @@ bool readPresetEntry(const Rig& rig, const Node& key, const Node& value, Preset&
 }
 
 Rig readRig(const Node& definition, std::string name) {
-    definition.allowOnly({"bones", "limbs", "vars", "layers", "palette", "views", "faces", "costumes", "poses", "motions",
-                          "idle", "size", "face", "costume", "pose"});
+    definition.allowOnly({"bones", "limbs", "vars", "layers", "palette", "views", "faces", "costumes", "poses",
+                          "motions", "idle", "size", "face", "costume", "pose"});
     Rig rig{.name = std::move(name), .size = definition["size"].numberOr(1), .skeleton = readSkeleton(definition)};
     for (const auto& [variable, value] : definition["vars"].entries()) {
-        if (rig.skeleton.findBone(variable.text())) variable.fail(fmt::format("\"{}\" is already a bone", variable.text()));
+        if (rig.skeleton.findBone(variable.text()))
+            variable.fail(fmt::format("\"{}\" is already a bone", variable.text()));
         rig.variableNames.push_back(variable.text());
         rig.defaults.push_back(value.text());
     }
-    for (const Node* palette : flatten(definition["palette"])) recolor(rig.palette, readPalette(*palette));
-    for (const Node* layer : flatten(definition["layers"])) rig.layers.push_back(readLayer(rig, *layer));
+    for (const Node* palette : flatten(definition["palette"]))
+        recolor(rig.palette, readPalette(*palette));
+    for (const Node* layer : flatten(definition["layers"]))
+        rig.layers.push_back(readLayer(rig, *layer));
 
     rig.views = readPresets(rig, definition["views"]);
     rig.faces = readPresets(rig, definition["faces"]);

@@ -49,7 +49,8 @@ BonePose BonePose::plus(const BonePose& other) const {
 }
 
 BonePose BonePose::blend(const BonePose& from, const BonePose& to, double amount) {
-    return {std::lerp(from.turn, to.turn, amount), lerp(from.offset, to.offset, amount), lerp(from.scale, to.scale, amount)};
+    return {std::lerp(from.turn, to.turn, amount), lerp(from.offset, to.offset, amount),
+            lerp(from.scale, to.scale, amount)};
 }
 
 std::optional<int> Skeleton::findBone(std::string_view name) const {
@@ -66,7 +67,8 @@ std::vector<Matrix> Skeleton::pose(const Stance& stance) const {
         const BonePose local = bones[i].rest.plus(stance[i]);
         const Matrix parent = matrices[bones[i].parent];
         const Matrix anchor = parent * Matrix::translation(local.offset.x, local.offset.y);
-        matrices[i] = (bones[i].upright ? anchor.upright() : anchor) * Matrix::compose({}, local.scale.x, local.scale.y, local.turn);
+        matrices[i] = (bones[i].upright ? anchor.upright() : anchor) *
+                      Matrix::compose({}, local.scale.x, local.scale.y, local.turn);
     }
     return matrices;
 }
@@ -79,7 +81,8 @@ void Skeleton::solve(Stance& stance, const Limb& limb, const Reach& reach, const
     const BonePose upper = local(limb.upper);
     const BonePose lower = local(limb.lower);
 
-    const Point target = toParent->apply(reach.from ? matrices[*reach.from].apply(reach.target) : reach.target) - upper.offset;
+    const Point target =
+        toParent->apply(reach.from ? matrices[*reach.from].apply(reach.target) : reach.target) - upper.offset;
     const Point upperSegment = scaled(lower.offset, upper.scale);
     const Point lowerSegment = scaled(scaled(local(limb.end).offset, lower.scale), upper.scale);
     const double a = lengthOf(upperSegment);

@@ -76,7 +76,8 @@ private:
         if (tag == "style") styles_ += markupOf(node);
         const std::string id = node.attribute("id").value();
         if (id.empty()) return;
-        const bool isDrawing = tag == "g" && (node.parent() == root || node.parent().name() == std::string_view("defs"));
+        const bool isDrawing =
+            tag == "g" && (node.parent() == root || node.parent().name() == std::string_view("defs"));
         if (isDrawing) {
             drawingNames.push_back(id);
             node.remove_attribute("transform");
@@ -92,12 +93,14 @@ private:
             walk(needed[next], [&](pugi::xml_node node) {
                 if (node.type() == pugi::node_pcdata) source.lettering += node.value();
                 std::istringstream classes(node.attribute("class").value());
-                for (std::string word; classes >> word;) source.classes.insert(word);
+                for (std::string word; classes >> word;)
+                    source.classes.insert(word);
                 addReferences(node, name, needed);
             });
         }
         source.markup = styles_ + "<defs>";
-        for (std::size_t i = 1; i < needed.size(); ++i) source.markup += markupOf(needed[i]);
+        for (std::size_t i = 1; i < needed.size(); ++i)
+            source.markup += markupOf(needed[i]);
         source.markup += "</defs>" + markupOf(drawing);
         return source;
     }
@@ -130,7 +133,8 @@ private:
     std::map<std::string, std::shared_ptr<const Artwork>> artworks_;
 };
 
-SvgSheet::SvgSheet(std::string file, std::string text) : impl_(std::make_unique<Impl>(std::move(file), std::move(text))) {}
+SvgSheet::SvgSheet(std::string file, std::string text)
+    : impl_(std::make_unique<Impl>(std::move(file), std::move(text))) {}
 
 SvgSheet::~SvgSheet() = default;
 

@@ -42,7 +42,8 @@ FrameAction readAction(const Symbol& symbol, const Node& node) {
     const std::string& text = node.text();
     const auto blank = text.find(' ');
     const std::string object = blank == std::string::npos ? "" : text.substr(blank + 1);
-    const auto verb = std::ranges::find(VERBS, std::string_view(text).substr(0, blank), [](const auto& entry) { return entry.first; });
+    const auto verb = std::ranges::find(VERBS, std::string_view(text).substr(0, blank),
+                                        [](const auto& entry) { return entry.first; });
     if (verb == VERBS.end()) node.fail(fmt::format("unknown action \"{}\"", text));
 
     if (verb->second == Verb::GOTO_AND_STOP || verb->second == Verb::GOTO_AND_PLAY) {
@@ -76,7 +77,8 @@ std::shared_ptr<Symbol> readTimeline(Loader& loader, const Node& node) {
     symbol->frames = readLength(states ? states.makeScalar(std::to_string(states.items().size())) : node["frames"]);
 
     PlacementReader reader(loader, symbol->frames);
-    for (const Node* placement : flatten(node["place"])) reader.read(*placement);
+    for (const Node* placement : flatten(node["place"]))
+        reader.read(*placement);
     readStates(*symbol, states, reader);
     symbol->placements = reader.finish();
 
@@ -87,7 +89,8 @@ std::shared_ptr<Symbol> readTimeline(Loader& loader, const Node& node) {
     }
     for (const auto& [frame, actions] : node["actions"].entries()) {
         auto& list = symbol->actions[readFrame(frame, symbol->frames)];
-        for (const Node& action : actions.items()) list.push_back(readAction(*symbol, action));
+        for (const Node& action : actions.items())
+            list.push_back(readAction(*symbol, action));
     }
     return symbol;
 }
@@ -114,7 +117,8 @@ std::shared_ptr<const Symbol> readInlineSymbol(Loader& loader, const Node& place
 
 std::shared_ptr<const Symbol> readGroup(Loader& loader, const Node& placements, int length) {
     PlacementReader reader(loader, length);
-    for (const Node* placement : flatten(placements)) reader.read(*placement);
+    for (const Node* placement : flatten(placements))
+        reader.read(*placement);
     return std::make_shared<Symbol>(Symbol{.frames = length, .placements = reader.finish()});
 }
 

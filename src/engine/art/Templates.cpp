@@ -28,8 +28,10 @@ const Node* findEntry(const Node& map, std::string_view key) {
 Node overlaid(const Node& base, const Node& changes) {
     if (!base) return changes;
     Node result = base.makeMap();
-    for (const auto& [key, value] : base.entries()) result.add(key, value);
-    for (const auto& [key, value] : changes.entries()) result.set(key, value);
+    for (const auto& [key, value] : base.entries())
+        result.add(key, value);
+    for (const auto& [key, value] : changes.entries())
+        result.set(key, value);
     return result;
 }
 
@@ -55,7 +57,8 @@ Node edited(const Node& holder, std::string_view handle, const Edit& edit, int& 
     for (const char* key : {"place", "group", "states"}) {
         const Node& placements = holder[key];
         if (!placements) continue;
-        map.set(key, edited(placements.isList() ? placements : placements.makeList({placements}), handle, edit, matches));
+        map.set(key,
+                edited(placements.isList() ? placements : placements.makeList({placements}), handle, edit, matches));
     }
     return map;
 }
@@ -107,7 +110,8 @@ Node Templates::substitute(const Node& node, const Node& parameters, int depth) 
     }
     if (node.isList()) {
         Node list = node.makeList();
-        for (const Node& item : node.items()) list.append(substitute(item, parameters, depth));
+        for (const Node& item : node.items())
+            list.append(substitute(item, parameters, depth));
         return list;
     }
     if (!node.isMap()) return node;
@@ -120,7 +124,8 @@ Node Templates::substitute(const Node& node, const Node& parameters, int depth) 
             map.add(key, std::move(resolved));
             continue;
         }
-        for (const Node& source : resolved.items()) merged = overlaid(merged, source);
+        for (const Node& source : resolved.items())
+            merged = overlaid(merged, source);
     }
     return overlaid(merged, map);
 }
@@ -169,7 +174,8 @@ Node Templates::inherit(const Node& definition, int depth) const {
             rig.set(target, joined(rig[target], value));
         } else if (name == "bones") {
             Node bones = overlaid(rig[name], value);
-            for (const auto& [bone, change] : value.entries()) bones.set(bone, overlaid(rig[name][bone.text()], change));
+            for (const auto& [bone, change] : value.entries())
+                bones.set(bone, overlaid(rig[name][bone.text()], change));
             rig.set(key, std::move(bones));
         } else {
             rig.set(key, value.isMap() ? overlaid(rig[name], value) : value);

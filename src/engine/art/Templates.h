@@ -13,7 +13,9 @@ public:
     explicit Templates(const Catalog& catalog) : catalog_(catalog) {}
 
     /// The symbol `definition` with the parameters in `arguments`.
-    Node expandSymbol(const Node& definition, const Node& arguments = {}) const { return expand(definition, arguments, 0); }
+    Node expandSymbol(const Node& definition, const Node& arguments = {}) const {
+        return expand(definition, arguments, 0);
+    }
     /// The symbol that a placement's `use`, `with`, `change` and `drop` describe.
     Node expandUse(const Node& placement) const;
     /// The rig `definition` laid over the bodies that it is made from.

@@ -63,7 +63,8 @@ double eased(Ease ease, double t, int times) {
 
 int readFrame(const Node& node, int length) {
     const int frame = node.text() == "end" ? length : node.integer();
-    if (frame < 1 || frame > length) node.fail(fmt::format("frame {} is outside the timeline of {} frames", frame, length));
+    if (frame < 1 || frame > length)
+        node.fail(fmt::format("frame {} is outside the timeline of {} frames", frame, length));
     return frame;
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 using enum Tracks::Property;
 
-constexpr std::array<std::string_view, 10> PROPERTIES{"at", "x", "y", "scale", "turn", "alpha", "tint", "pivot", "frame", "flip"};
+constexpr std::array<std::string_view, 10> PROPERTIES{"at",    "x",    "y",     "scale", "turn",
+                                                      "alpha", "tint", "pivot", "frame", "flip"};
 constexpr std::array<std::string_view, 5> KEY_OPTIONS{"by", "ease", "times", "hop", "shake"};
 
 constexpr int FLOURISH_FRAMES = 6;
@@ -27,13 +28,17 @@ Values readValues(const Node& node) {
     if (node["at"]) addPair(X, Y, node["at"].point());
     if (node["scale"]) addPair(SCALE_X, SCALE_Y, node["scale"].scale());
     if (node["pivot"]) addPair(PIVOT_X, PIVOT_Y, node["pivot"].point());
-    for (const auto& [name, property] : {std::pair{"x", X}, {"y", Y}, {"turn", ROTATION}, {"alpha", ALPHA}, {"frame", FRAME}}) {
+    for (const auto& [name, property] :
+         {std::pair{"x", X}, {"y", Y}, {"turn", ROTATION}, {"alpha", ALPHA}, {"frame", FRAME}}) {
         if (node[name]) values.emplace_back(property, node[name].number());
     }
     if (node["tint"]) {
         const auto tint = node["tint"].tuple(2, 2);
         const Color color = tint[0].color();
-        values.insert(values.end(), {{TINT_RED, color.red}, {TINT_GREEN, color.green}, {TINT_BLUE, color.blue}, {TINT_AMOUNT, tint[1].number()}});
+        values.insert(values.end(), {{TINT_RED, color.red},
+                                     {TINT_GREEN, color.green},
+                                     {TINT_BLUE, color.blue},
+                                     {TINT_AMOUNT, tint[1].number()}});
     }
     return values;
 }
@@ -85,7 +90,8 @@ void TrackBuilder::start(const Node& placement) {
         tracks_.start_[X] = pivot.x;
         tracks_.start_[Y] = pivot.y;
     }
-    for (const auto& [property, value] : readValues(placement)) tracks_.start_[property] = value;
+    for (const auto& [property, value] : readValues(placement))
+        tracks_.start_[property] = value;
 }
 
 void TrackBuilder::glide(const Key& key) {
@@ -107,10 +113,13 @@ void TrackBuilder::glide(const Key& key) {
 
 void TrackBuilder::glide(const Key& key, Property property, double target) {
     const double from = tracks_.at(property, key.frames.first);
-    const auto change = [&](int frame) { return (target - from) * eased(key.ease, key.frames.progress(frame), key.times); };
+    const auto change = [&](int frame) {
+        return (target - from) * eased(key.ease, key.frames.progress(frame), key.times);
+    };
     if (key.ease == Ease::WAVE) return addOver(key.frames, property, change);
     holdFrom(key.frames.first, property, target);
-    for (int frame = key.frames.first; frame < key.frames.last; ++frame) track(property)[frame - 1] = from + change(frame);
+    for (int frame = key.frames.first; frame < key.frames.last; ++frame)
+        track(property)[frame - 1] = from + change(frame);
 }
 
 void TrackBuilder::decorate(const Key& key) {
@@ -174,7 +183,8 @@ void TrackBuilder::holdFrom(int frame, Property property, double value) {
 void TrackBuilder::addOver(const FrameRange& frames, Property property, const std::function<double(int)>& offset) {
     auto& offsets = offsets_[property];
     offsets.resize(length_);
-    for (int frame = frames.first; frame < frames.last; ++frame) offsets[frame - 1] += offset(frame);
+    for (int frame = frames.first; frame < frames.last; ++frame)
+        offsets[frame - 1] += offset(frame);
 }
 
 }  // namespace engine

@@ -34,10 +34,13 @@ public:
 
     bool isKeyed(Property property) const { return !keyed_[property].empty(); }
     bool hasKeys() const { return hasKeys_; }
-    double at(Property property, int frame) const { return isKeyed(property) ? keyed_[property][frame - 1] : start_[property]; }
+    double at(Property property, int frame) const {
+        return isKeyed(property) ? keyed_[property][frame - 1] : start_[property];
+    }
     /// From the placement's coordinates to its parent's.
     Matrix matrixAt(int frame) const {
-        return Matrix::compose({at(X, frame), at(Y, frame)}, at(SCALE_X, frame), at(SCALE_Y, frame), at(ROTATION, frame)) *
+        return Matrix::compose({at(X, frame), at(Y, frame)}, at(SCALE_X, frame), at(SCALE_Y, frame),
+                               at(ROTATION, frame)) *
                Matrix::translation(-at(PIVOT_X, frame), -at(PIVOT_Y, frame));
     }
 

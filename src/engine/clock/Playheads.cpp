@@ -33,7 +33,8 @@ void Playheads::remove(Clip& clip) {
 
 void Playheads::closeGaps() {
     std::erase(clips_, nullptr);
-    for (std::size_t i = 0; i < clips_.size(); ++i) clips_[i]->playheadIndex_ = i;
+    for (std::size_t i = 0; i < clips_.size(); ++i)
+        clips_[i]->playheadIndex_ = i;
     hasGaps_ = false;
 }
 

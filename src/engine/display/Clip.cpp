@@ -47,7 +47,8 @@ Clip::Clip(std::shared_ptr<const Symbol> symbol) : symbol_(std::move(symbol)) {
         const PlacedChild& child = placed_.emplace_back(placement);
         if (!child.removedItself()) addChild(child.object());
     }
-    for (PlacedChild& child : placed_) child.mount(placed_);
+    for (PlacedChild& child : placed_)
+        child.mount(placed_);
     enter(1);
     runActions();
     if (symbol_->frames > 1) Runtime::current().playheads().add(*this);
@@ -99,7 +100,8 @@ void Clip::advance() {
 void Clip::restart() {
     playing_ = true;
     held_ = false;
-    for (PlacedChild& child : placed_) child.leave();
+    for (PlacedChild& child : placed_)
+        child.leave();
     onRestarted();
     enter(1);
     runActions();
@@ -132,7 +134,8 @@ void Clip::jump(std::string_view label, bool playing) {
 void Clip::enter(int frame) {
     frame_ = frame;
     ++moves_;
-    for (PlacedChild& child : placed_) child.showFrame(frame);
+    for (PlacedChild& child : placed_)
+        child.showFrame(frame);
 }
 
 bool Clip::hasActions() const {
@@ -146,7 +149,8 @@ void Clip::runActions() {
     const int frame = frame_;
     ++chainedGotos_;
     if (const auto actions = symbol_->actions.find(frame); actions != symbol_->actions.end()) {
-        for (const FrameAction& action : actions->second) perform(action);
+        for (const FrameAction& action : actions->second)
+            perform(action);
     }
     if (const auto found = frameScripts_.find(frame); found != frameScripts_.end()) {
         const auto script = found->second;  // It may replace itself.

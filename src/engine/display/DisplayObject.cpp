@@ -15,7 +15,8 @@ void DisplayObject::removeFromParent() {
 }
 
 Matrix DisplayObject::matrix() const {
-    const Matrix own = Matrix::compose(position_, scaleX_, scaleY_, rotation_) * Matrix::translation(-pivot_.x, -pivot_.y);
+    const Matrix own =
+        Matrix::compose(position_, scaleX_, scaleY_, rotation_) * Matrix::translation(-pivot_.x, -pivot_.y);
     const DisplayObject* carrier = mount_ ? mount_->carrier.get() : nullptr;
     if (!carrier) return own;
     const Matrix seat = mount_->joint ? carrier->matrix() * carrier->jointMatrix(*mount_->joint) : carrier->matrix();

@@ -13,7 +13,9 @@ public:
     void setVisual(VisualPtr visual) { visual_ = std::move(visual); }
     bool isArea() const { return isArea_; }
 
-    Rect measure(const Matrix& transform) const override { return visual_ ? transform.apply(visual_->bounds()) : Rect{}; }
+    Rect measure(const Matrix& transform) const override {
+        return visual_ ? transform.apply(visual_->bounds()) : Rect{};
+    }
     bool covers(Point local) const override { return visual_ && visual_->covers(local); }
     void drawContent(DrawList& list, const DrawState& state) const override {
         if (visual_ && !isArea_) list.emplace_back(DrawVisual{visual_, state});

@@ -18,7 +18,8 @@ ColorTransform tintAt(const Tracks& tracks, int frame) {
     const auto channel = [&](Tracks::Property property) {
         return static_cast<std::uint8_t>(std::clamp(tracks.at(property, frame), 0.0, 255.0));
     };
-    return ColorTransform::tint({channel(TINT_RED), channel(TINT_GREEN), channel(TINT_BLUE)}, tracks.at(TINT_AMOUNT, frame));
+    return ColorTransform::tint({channel(TINT_RED), channel(TINT_GREEN), channel(TINT_BLUE)},
+                                tracks.at(TINT_AMOUNT, frame));
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ void PlacedChild::mount(std::span<const PlacedChild> siblings) {
     const auto& carrier = placement_->carrier;
     if (!carrier) return;
     const PlacedChild& sibling = siblings[carrier->placement];
-    object_->mount_ = std::make_unique<DisplayObject::Mount>(DisplayObject::Mount{*sibling.object_, carrier->bone, carrier->upright});
+    object_->mount_ =
+        std::make_unique<DisplayObject::Mount>(DisplayObject::Mount{*sibling.object_, carrier->bone, carrier->upright});
     if (const auto* driver = std::get_if<Placement::MotionDriver>(&placement_->content)) {
         sibling.puppet_->addDriver(*clip_, driver->motion);
     }
@@ -141,7 +143,8 @@ void PlacedChild::driveContent(int frame) {
         puppet_->act(frame);
     } else if (const auto* nested = std::get_if<Placement::Nested>(&placement_->content)) {
         if (!clip_->held_) return;
-        clip_->jump(nested->followsParent ? frame : static_cast<int>(std::lround(tracks.at(FRAME, frame))), clip_->playing_);
+        clip_->jump(nested->followsParent ? frame : static_cast<int>(std::lround(tracks.at(FRAME, frame))),
+                    clip_->playing_);
     } else if (graphic_ && tracks.isKeyed(DRAWING)) {
         const auto& visuals = std::get<Placement::Picture>(placement_->content).visuals;
         graphic_->setVisual(visuals[static_cast<std::size_t>(tracks.at(DRAWING, frame))]);

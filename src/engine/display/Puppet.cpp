@@ -59,7 +59,8 @@ void Puppet::stillAll(Container& root) {
 void Puppet::onAdvanced() {
     ++age_;
     // Drivers are read only here: a pause stops them too, and must not end their motions.
-    for (Driver& driver : drivers_) driver.playing = driver.clip && driver.clip->isPlaying() && driver.clip->isPresent();
+    for (Driver& driver : drivers_)
+        driver.playing = driver.clip && driver.clip->isPlaying() && driver.clip->isPresent();
     updateWantedMotions();
     for (RunningMotion& motion : motions_) {
         ++motion.age;
@@ -74,7 +75,8 @@ void Puppet::onRestarted() {
 }
 
 void Puppet::updateWantedMotions() {
-    for (RunningMotion& motion : motions_) motion.wanted = false;
+    for (RunningMotion& motion : motions_)
+        motion.wanted = false;
     for (const Performance::Cue& cue : performance_->motions()) {
         if (cue.frames.contains(actedFrame_)) want(cue.name);
     }
@@ -117,7 +119,8 @@ const Puppet::Posed& Puppet::posed() const {
     }
 
     Posed posed{rig.skeleton.pose(stance), performance_->dress(look, variables)};
-    for (Matrix& bone : posed.bones) bone = Matrix::scaling(rig.size, rig.size) * bone;
+    for (Matrix& bone : posed.bones)
+        bone = Matrix::scaling(rig.size, rig.size) * bone;
     return posed_.emplace(std::move(posed));
 }
 
@@ -128,7 +131,8 @@ Matrix Puppet::jointMatrix(int joint) const {
 Rect Puppet::measure(const Matrix& transform) const {
     Rect box = Clip::measure(transform);
     const Posed& now = posed();
-    for (const auto& part : now.parts) box = box.united((transform * now.matrixOf(part)).apply(part.visual->bounds()));
+    for (const auto& part : now.parts)
+        box = box.united((transform * now.matrixOf(part)).apply(part.visual->bounds()));
     return box;
 }
 
