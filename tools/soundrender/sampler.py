@@ -17,22 +17,22 @@ BENDS_PER_SECOND = 200
 
 # General MIDI programs, counted from 0.
 INSTRUMENTS = {
-    "piano": 0, "celesta": 8, "glockenspiel": 9, "musicbox": 10, "vibraphone": 11, "marimba": 12, "xylophone": 13,
-    "chimes": 14, "organ": 19, "tremolo": 44, "pizzicato": 45, "harp": 46, "timpani": 47, "strings": 48, "choir": 52,
-    "stab": 55, "trumpet": 56, "trombone": 57, "tuba": 58, "muted": 59, "brass": 61, "bassoon": 70, "clarinet": 71,
-    "flute": 73, "recorder": 74, "kalimba": 108, "woodblock": 115, "taiko": 116,
-}  # fmt: skip
+    "piano": 0, "celesta": 8, "glockenspiel": 9, "vibraphone": 11, "marimba": 12, "xylophone": 13, "chimes": 14,
+    "tremolo": 44, "pizzicato": 45, "harp": 46, "timpani": 47, "strings": 48, "choir": 52, "stab": 55, "trumpet": 56,
+    "tuba": 58, "muted": 59, "brass": 61, "bassoon": 70, "clarinet": 71, "flute": 73, "recorder": 74, "kalimba": 108,
+    "woodblock": 115,
+}
 
 # Bank and program. Middle C plays each as it was recorded.
 RECORDINGS = {
-    "rain": (1, 122), "thunder": (2, 122), "stream": (4, 122), "dog": (1, 123), "bird": (0, 123), "bird2": (3, 123),
-    "phonebell": (1, 124), "hinge": (2, 124), "slam": (3, 124), "windchimes": (5, 124), "engine": (1, 125),
-    "skid": (2, 125), "carpass": (3, 125), "applause": (0, 126), "laugh": (1, 126), "punch": (3, 126),
-    "footstep": (5, 126), "gunshot": (0, 127), "explosion": (3, 127), "surf": (0, 122), "gallop": (2, 123),
-}  # fmt: skip
+    "dog": (1, 123), "bird": (0, 123), "bird2": (3, 123), "phonebell": (1, 124), "hinge": (2, 124), "slam": (3, 124),
+    "windchimes": (5, 124), "engine": (1, 125), "skid": (2, 125), "carpass": (3, 125), "applause": (0, 126),
+    "laugh": (1, 126), "punch": (3, 126), "footstep": (5, 126), "gunshot": (0, 127), "explosion": (3, 127),
+    "surf": (0, 122),
+}
 
 # Keys of the standard drum kit.
-DRUMS = {"snare": 38, "clap": 39, "crash": 49, "tambourine": 54, "vibraslap": 58, "triangle": 81, "belltree": 84}
+DRUMS = {"snare": 38, "clap": 39, "crash": 49, "vibraslap": 58, "triangle": 81, "belltree": 84}
 
 
 @lru_cache(maxsize=8)
@@ -42,7 +42,8 @@ def perform(midi_file):
         score, sound = Path(folder, "in.mid"), Path(folder, "out.raw")
         score.write_bytes(midi_file)
         options = f"-niq -R0 -C0 -r{dsp.RATE} -T raw -O float -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0"
-        subprocess.run(["fluidsynth", *options.split(), "-F", sound, *SOUND_FONTS, score], check=True, capture_output=True)
+        command = ["fluidsynth", *options.split(), "-F", sound, *SOUND_FONTS, score]
+        subprocess.run(command, check=True, capture_output=True)
         return np.fromfile(sound, np.float32).reshape(-1, 2).astype(float)
 
 

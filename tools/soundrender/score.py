@@ -17,7 +17,7 @@ RING_OUT_SECONDS = 4
 
 
 class Score:
-    """A tune with one tempo, an `N:` line that describes it, a `% mix` comment and a `% stem` comment for each voice."""
+    """A tune with one tempo, a description in `N:`, a `% mix` comment and a `% stem` comment for each voice."""
 
     group = "music"
 
