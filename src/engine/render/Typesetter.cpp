@@ -93,14 +93,15 @@ public:
                         height_ * scale_};
         result.toField = Matrix::compose({result.block.x, result.block.y}, scale_, scale_, 0);
 
-        Image nothing = Image::transparent(1, 1);
-        const Surface surface(nothing);
+        // Cairo drops glyphs that lie far outside a surface, even from a path, so this one has no edges.
+        const CairoSurface boundless(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+        const Owned<cairo_t, cairo_destroy> context(cairo_create(boundless.get()));
         for (const Line& line : lines_) {
             Point pen{(width_ - line.width) * fractionOf(style_.align), line.baseline};
             for (const GSList* node = line.source->runs; node; node = node->next) {
-                pen.x += addRun(result, surface.context(), *static_cast<const PangoGlyphItem*>(node->data), pen);
+                pen.x += addRun(result, context.get(), *static_cast<const PangoGlyphItem*>(node->data), pen);
             }
-            if (content_.caret && &line == &lines_.back()) addCaret(result, surface.context(), pen.x, line);
+            if (content_.caret && &line == &lines_.back()) addCaret(result, context.get(), pen.x, line);
         }
         return result;
     }
