@@ -26,6 +26,7 @@ public:
     Playheads playheads;
     Timers timers{errors};
     HandlerList<> frameHandlers;
+    HandlerList<DrawList&> prefetches;
     std::shared_ptr<Container> stage = std::make_shared<Container>();
     KeyboardFocus focus{*stage};
     PointerRouter pointer{*stage, focus, errors};
@@ -79,6 +80,11 @@ Subscription Runtime::setTimeout(double milliseconds, std::function<void()> hand
 
 Subscription Runtime::setInterval(double milliseconds, std::function<void()> handler) {
     return impl_->timers.setInterval(milliseconds, std::move(handler));
+}
+
+Subscription Runtime::prefetch(VisualPtr visual, double scale) {
+    if (!visual) return {};
+    return impl_->prefetches.add([wish = Prefetch{std::move(visual), scale}](DrawList& list) { list.push_back(wish); });
 }
 
 Point Runtime::pointerPosition() const {
@@ -151,6 +157,7 @@ std::uint64_t Runtime::tickCount() const {
 DrawList Runtime::drawList() const {
     DrawList list;
     impl_->stage->draw(list, {});
+    impl_->prefetches.dispatch(impl_->errors, list);
     return list;
 }
 

@@ -42,6 +42,10 @@ public:
     Subscription setTimeout(double milliseconds, std::function<void()> handler);
     Subscription setInterval(double milliseconds, std::function<void()> handler);
 
+    /// Has the renderer rasterise `visual` in the background, and keep that raster while the handle lives, for showing
+    /// at `scale`. It is for costly pictures that are about to appear, such as those of the next page.
+    Subscription prefetch(VisualPtr visual, double scale = 1);
+
     /// Where the pointer was last seen, in stage units.
     Point pointerPosition() const;
     /// The container that would take a press at `stagePoint`, or null.

@@ -4,6 +4,13 @@
 
 namespace engine {
 
+double BeginLayer::haloRadius(const Matrix& toPixels) const {
+    // The time a halo takes grows with the square of its radius.
+    constexpr double MAX_RADIUS = 96;
+    const double radius = effects.haloWidth * (toPixels * matrix).largestScale();
+    return radius > 0 ? std::min(radius, MAX_RADIUS) : 0;
+}
+
 DrawSpan layerContent(DrawSpan commands) {
     int depth = 1;
     const auto end = std::ranges::find_if(commands, [&](const DrawCommand& command) {
@@ -25,7 +32,7 @@ Rect boundsOf(DrawSpan commands, const Matrix& transform) {
             Rect inner = boundsOf(content, transform);
             if (layer.effects.mask) inner = inner.intersected(matrix.apply(layer.effects.mask->bounds()));
             if (inner.isEmpty()) return;
-            bounds = bounds.united(inner.inflated(std::max(layer.effects.haloWidth, 0.0) * matrix.largestScale()));
+            bounds = bounds.united(inner.inflated(layer.haloRadius(transform)));
         });
     return bounds;
 }

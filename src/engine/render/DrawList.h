@@ -44,6 +44,8 @@ struct BeginLayer {
     /// The coordinates of the mask and of the halo's width.
     Matrix matrix;
 
+    /// In pixels, when `toPixels` applies to the list.
+    double haloRadius(const Matrix& toPixels) const;
     bool operator==(const BeginLayer&) const = default;
 };
 
@@ -51,7 +53,15 @@ struct EndLayer {
     bool operator==(const EndLayer&) const = default;
 };
 
-using DrawCommand = std::variant<DrawVisual, BeginLayer, EndLayer>;
+/// Draws nothing: tells the renderer that a visual may soon be shown at `scale` stage units to its own.
+struct Prefetch {
+    VisualPtr visual;
+    double scale = 1;
+
+    bool operator==(const Prefetch&) const = default;
+};
+
+using DrawCommand = std::variant<DrawVisual, BeginLayer, EndLayer, Prefetch>;
 
 /// A picture of the display tree at one moment, back to front. It refers to no display object.
 using DrawList = std::vector<DrawCommand>;

@@ -19,6 +19,12 @@ PixelRect PixelRect::around(const Rect& rect) {
     return {left, top, whole(std::ceil(rect.right())) - left, whole(std::ceil(rect.bottom())) - top};
 }
 
+PixelRect PixelRect::nearest(const Rect& rect) {
+    const auto rounded = [](double value) { return std::floor(value + 0.5); };
+    const Point corner{rounded(rect.x), rounded(rect.y)};
+    return around({corner.x, corner.y, rounded(rect.right()) - corner.x, rounded(rect.bottom()) - corner.y});
+}
+
 Color Image::colorAt(int x, int y) const {
     if (!rect().contains({x, y, 1, 1})) throw std::out_of_range("the pixel lies outside the image");
     const std::uint32_t value = row(y)[x];

@@ -17,6 +17,8 @@ struct PixelRect {
 
     /// Every pixel that `rect` touches.
     static PixelRect around(const Rect& rect);
+    /// `rect` with each edge on the nearest boundary between pixels.
+    static PixelRect nearest(const Rect& rect);
     Rect toRect() const { return {1.0 * x, 1.0 * y, 1.0 * width, 1.0 * height}; }
 
     int right() const { return x + width; }

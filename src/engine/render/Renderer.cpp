@@ -1,47 +1,92 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/render/Figure.h"
+#include "engine/render/Compositor.h"
+#include "engine/render/DamageGrid.h"
 #include "engine/render/Pixel.h"
+#include "engine/render/Planner.h"
 #include "engine/render/Surface.h"
 #include "engine/render/VectorPainter.h"
+#include "engine/render/WorkerPool.h"
 
 namespace engine {
 
 class Renderer::Impl {
 public:
-    Image frame;
-    std::optional<DrawList> list;
-    Viewport viewport;
+    std::vector<PixelRect> render(const DrawList& list, const Viewport& viewport) {
+        if (list_ == list && viewport_ == viewport && cache_.isSettled()) return {};
+        list_.reset();
+        if (frame_.width != viewport.width || frame_.height != viewport.height) {
+            frame_ = Image::transparent(viewport.width, viewport.height);
+        }
+        const double density = viewport.stageToPixels.largestScale();
+        cache_.beginFrame(frame_.rect(), density);
+        const PaintPlan plan = prepare(list, viewport);
+        const std::vector<PixelRect> runs = damage_.update(plan, frame_.rect());
+        workers_.runAll(runs.size(), [&](std::size_t i) { Compositor(frame_, frame_.rect()).paint(plan, runs[i]); });
+        prefetch(list, density);
+        cache_.endFrame();
+        list_ = list;
+        viewport_ = viewport;
+        return joinRuns(runs);
+    }
+
+    const Image& frame() const { return frame_; }
+    std::size_t rasterBytes() const { return cache_.bytes(); }
+
+    void invalidate() {
+        list_.reset();
+        damage_.forget();
+    }
+
+private:
+    /// The plan of the whole frame, with its rasters painted.
+    PaintPlan prepare(const DrawList& list, const Viewport& viewport) {
+        PixelRect clip = frame_.rect();
+        if (!viewport.visibleStage.isEmpty()) {
+            clip = clip.intersected(PixelRect::nearest(viewport.stageToPixels.apply(viewport.visibleStage)));
+        }
+        Planner::Result result = planner_.plan(list, viewport.stageToPixels, clip);
+        workers_.runAll(result.unpainted.size(), [&](std::size_t i) { result.unpainted[i]->ensurePainted(); });
+        result.plan.insert(result.plan.begin(), {frame_.rect(), PaintOp::Fill{pixel::from(Color::rgb(0x000000))}});
+        return std::move(result.plan);
+    }
+
+    void prefetch(const DrawList& list, double density) {
+        for (const DrawCommand& command : list) {
+            const auto* wish = std::get_if<Prefetch>(&command);
+            const RasterPtr raster = wish ? cache_.reserve(wish->visual, wish->scale * density) : nullptr;
+            if (!raster) continue;
+            workers_.post([wanted = std::weak_ptr(raster)] {
+                try {
+                    if (const RasterPtr kept = wanted.lock()) kept->ensurePainted();
+                } catch (const std::exception&) {
+                    // The frame that needs the raster tries again, and has a caller to tell.
+                }
+            });
+        }
+    }
+
+    Image frame_;
+    /// What `frame_` shows.
+    std::optional<DrawList> list_;
+    Viewport viewport_;
+    RasterCache cache_;
+    Planner planner_{cache_};
+    DamageGrid damage_;
+    WorkerPool workers_;
 };
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 
 Renderer::~Renderer() = default;
 
-std::vector<PixelRect> Renderer::render(const DrawList& list, const Viewport& viewport) {
-    if (impl_->list == list && impl_->viewport == viewport) return {};
-    impl_->list = list;
-    impl_->viewport = viewport;
-    impl_->frame = Image::transparent(viewport.width, viewport.height);
-    std::ranges::fill(impl_->frame.pixels, pixel::from(Color{}));
-    const Surface surface(impl_->frame);
-    Canvas canvas{surface.context()};
-    if (!transform(canvas.context, viewport.stageToPixels)) return {};
-    if (!viewport.visibleStage.isEmpty()) {
-        addRectangle(canvas.context, viewport.visibleStage);
-        cairo_clip(canvas.context);
-    }
-    paintVectors(canvas, list);
-    return {impl_->frame.rect()};
-}
+std::vector<PixelRect> Renderer::render(const DrawList& list, const Viewport& viewport) { return impl_->render(list, viewport); }
 
-const Image& Renderer::frame() const {
-    return impl_->frame;
-}
+const Image& Renderer::frame() const { return impl_->frame(); }
 
-void Renderer::invalidate() {
-    impl_->list.reset();
-}
+std::size_t Renderer::rasterBytes() const { return impl_->rasterBytes(); }
+
+void Renderer::invalidate() { impl_->invalidate(); }
 
 Image renderImage(const DrawList& list, int width, int height, const Matrix& toPixels) {
     Image image = Image::transparent(width, height);

@@ -30,6 +30,8 @@ public:
     /// Brings `frame()` up to date and answers the rectangles that were repainted: none for a still screen.
     std::vector<PixelRect> render(const DrawList& list, const Viewport& viewport);
     const Image& frame() const;
+    /// The memory that the kept rasters take.
+    std::size_t rasterBytes() const;
 
     /// Makes the next `render` repaint everything.
     void invalidate();
@@ -39,7 +41,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-/// Paints `list` once into a new image, transparent where nothing is drawn.
+/// Paints `list` once, straight from the vectors, into a new image, transparent where nothing is drawn.
 Image renderImage(const DrawList& list, int width, int height, const Matrix& toPixels);
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/render/VectorPainter.h"
 
-#include <cmath>
-
 #include "engine/render/Filters.h"
 #include "engine/render/Surface.h"
 
@@ -66,7 +64,7 @@ void paintVisual(Canvas& canvas, const DrawVisual& command) {
 void paintLayer(Canvas& canvas, const BeginLayer& layer, DrawSpan content) {
     const Effects& effects = layer.effects;
     const Matrix toPixels = currentMatrix(canvas.context);
-    const double haloRadius = std::max(effects.haloWidth, 0.0) * (toPixels * layer.matrix).largestScale();
+    const double haloRadius = layer.haloRadius(toPixels);
     // Content just outside the clip still throws its halo inside.
     const PixelRect area =
         PixelRect::around(boundsOf(content, toPixels).inflated(haloRadius))

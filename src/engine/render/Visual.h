@@ -12,13 +12,14 @@ struct Canvas;
 
 /// Something that can be painted and never changes, so that the renderer may keep rasters of it: a drawing, a laid-out
 /// text, a code-drawn shape, a picture. To show something else, a display object makes a new one.
+/// Every operation may be called from several threads at once.
 class Visual {
 public:
     virtual ~Visual() = default;
 
     /// The box around everything that `paint` touches.
     virtual Rect bounds() const = 0;
-    /// Paints in the visual's own coordinates. May be called from several threads at once.
+    /// Paints in the visual's own coordinates.
     virtual void paint(Canvas& canvas) const = 0;
     /// Paints the shape that is hit and that masks; only its opacity counts.
     virtual void paintShape(Canvas& canvas) const { paint(canvas); }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/PaintOp.h"
+
+namespace engine {
+
+/// Carries out paint plans on one image. Several compositors may work on separate parts of the same image at once.
+class Compositor {
+public:
+    /// The image shows `area` of the frame.
+    Compositor(Image& image, const PixelRect& area) : image_(image), area_(area) {}
+
+    /// Paints the pixels of `clip`, leaving out whatever is hidden there.
+    void paint(const PaintPlan& plan, const PixelRect& clip);
+
+private:
+    void apply(const PaintOp::Fill& fill, const PixelRect& pixels, std::uint32_t opacity);
+    void apply(const PaintOp::Blit& blit, const PixelRect& pixels, std::uint32_t opacity);
+    void apply(const PaintOp::Group& group, const PixelRect& pixels, std::uint32_t opacity);
+    void mask(const Sprite& shape);
+    std::span<std::uint32_t> row(int x, int y, std::size_t length);
+
+    Image& image_;
+    PixelRect area_;
+    std::vector<std::uint32_t> scratch_ = std::vector<std::uint32_t>(area_.width);
+};
+
+}  // namespace engine
