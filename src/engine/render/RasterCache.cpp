@@ -70,6 +70,10 @@ struct RasterCache::Request {
     bool isSharpEnough(const Version& version) const {
         return sharpnessOf(version) >= MIN_SHARPNESS && sharpnessOf(version) <= MAX_SHARPNESS;
     }
+    /// Motion hides some blur, and it needs no oversampling.
+    bool servesInMotion(const Version& version) const {
+        return sharpnessOf(version) >= (oversampling > 1 ? 1 / oversampling : MIN_SHARPNESS_IN_MOTION);
+    }
     bool isIdeal(const Version& version) const { return wantsCopy ? canCopy(version) : isSharpEnough(version); }
 
     /// Lower is better. Too fine a raster looks better than too coarse a one.
@@ -176,9 +180,8 @@ RasterCache::Version& RasterCache::choose(Entry& entry, const Request& request) 
     const double tolerance = request.wantsCopy ? EXACT_TOLERANCE : REST_TOLERANCE;
     const bool atRest = std::ranges::any_of(entry.previousScales,
                                             [&](Point scale) { return isNear(scale, request.shownScale, tolerance); });
-    const double sharpness = request.sharpnessOf(*best);
-    if (!atRest && sharpness >= MIN_SHARPNESS_IN_MOTION) return *best;
-    if (improvementBudget_ <= 0 && sharpness >= MIN_TOLERABLE_SHARPNESS) return *best;
+    if (!atRest && request.servesInMotion(*best)) return *best;
+    if (improvementBudget_ <= 0 && request.sharpnessOf(*best) >= MIN_TOLERABLE_SHARPNESS) return *best;
 
     Version& better = add(entry, request, atRest ? request.scale() : scaleAhead(request));
     improvementBudget_ -= std::max(static_cast<double>(better.raster->area().area()) / framePixels_, MIN_IMPROVEMENT_COST);
@@ -190,8 +193,7 @@ Point RasterCache::scaleAhead(const Request& request) const {
     if (std::max(request.shownScale.x, request.shownScale.y) > density_) return request.scale() * GROWTH_HEADROOM;
     const Point natural = requestFor(request.bounds, Matrix::scaling(density_, density_), {}).scale();
     const bool affordable = static_cast<double>(texelsOf(request.bounds, natural).area()) <= MAX_WHOLE_RASTER * framePixels_;
-    const bool sharp = request.sharpnessOf({.scale = natural}) >= MIN_SHARPNESS_IN_MOTION;
-    return affordable && sharp ? natural : request.scale() * GROWTH_HEADROOM;
+    return affordable && request.servesInMotion({.scale = natural}) ? natural : request.scale() * GROWTH_HEADROOM;
 }
 
 RasterCache::Version& RasterCache::add(Entry& entry, const Request& request, Point scale) const {
