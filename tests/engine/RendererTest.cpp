@@ -1,5 +1,3 @@
-#include "engine/render/Renderer.h"
-
 #include <atomic>
 #include <cmath>
 #include <random>
@@ -9,6 +7,7 @@
 #include "Shapes.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/TextField.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -117,7 +116,8 @@ private:
     }
 
     std::shared_ptr<DisplayObject> makeLeaf(int index) {
-        if (index % 10 == 1) return std::make_shared<TextField>(Rect{}, TextStyle{.size = 60, .outlineWidth = 5}, "執事");
+        if (index % 10 == 1)
+            return std::make_shared<TextField>(Rect{}, TextStyle{.size = 60, .outlineWidth = 5}, "執事");
         if (index % 10 == 2) return std::make_shared<Bitmap>(std::make_shared<BitmapData>(600, 700, anyColor()));
         return std::make_shared<Shape>(anyFigure(index % 10 == 0 ? 1200 : 200));
     }
@@ -297,7 +297,8 @@ TEST_F(EffectsTest, AlphaAppliesToAGroupAsAWholeAndIsClampedWhenDrawn) {
 TEST_F(EffectsTest, ColourTransformsAreInheritedAndSpareTransparency) {
     Container& group = addGroup(root, "");
     group.setColorTransform({.redMultiplier = 0.5, .greenOffset = 100});
-    const auto disc = group.emplaceChild<Shape>(Figure{.box = {0, 0, 50, 50}, .fill = Color::argb(0x800000FF), .ellipse = true});
+    const auto disc =
+        group.emplaceChild<Shape>(Figure{.box = {0, 0, 50, 50}, .fill = Color::argb(0x800000FF), .ellipse = true});
     disc->setColorTransform({.redOffset = 200, .blueOffset = 200});
     addBox(group, {50, 50, 50, 50});
     expectColor(25, 25, 0x323280);

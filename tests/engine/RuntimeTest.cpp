@@ -1,11 +1,11 @@
-#include "engine/Runtime.h"
-
 #include <gmock/gmock.h>
 
 #include "Shapes.h"
+#include "engine/Runtime.h"
 #include "engine/art/Library.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/TextField.h"
+#include "standin/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -41,7 +41,8 @@ protected:
         runtime.pointerUp(point);
     }
 
-    Library library{std::filesystem::path(__FILE__).parent_path() / "no-art"};
+    standin::TemporaryFolder emptyArt;
+    Library library{emptyArt.path()};
     Runtime runtime{library};
     Container& stage = runtime.stage();
     std::vector<Subscription> subscriptions;
@@ -61,9 +62,9 @@ TEST_F(RuntimeTest, PickingFollowsTheTapSwitches) {
         const char* overFloor;
         const char* overNothing;
     } cases[] = {
-        {true, true, true, "button", "button"},  {false, true, true, "button", "button"},
-        {true, false, true, "panel", "panel"},   {true, false, false, "panel", "panel"},
-        {true, true, false, "floor", "panel"},   {false, true, false, "floor", "scene"},
+        {true, true, true, "button", "button"}, {false, true, true, "button", "button"},
+        {true, false, true, "panel", "panel"},  {true, false, false, "panel", "panel"},
+        {true, true, false, "floor", "panel"},  {false, true, false, "floor", "scene"},
         {false, false, true, "floor", "scene"},
     };
     for (const auto& row : cases) {
@@ -209,7 +210,9 @@ TEST_F(RuntimeTest, ATappedFieldIsEditedByCharactersUntilItLosesTheKeyboard) {
 
     const std::function<void()> waysToLeave[] = {
         [&] { runtime.pressKey(EditKey::ENTER); },
-        [&] { tap({500, 500}); },
+        [&] {
+            tap({500, 500});
+        },
         [&] { field->hide(), runtime.advanceTo(1), field->show(); },
         [&] { field->removeFromParent(); },
     };

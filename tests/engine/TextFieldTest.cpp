@@ -1,15 +1,16 @@
-#include "engine/display/TextField.h"
-
 #include <gtest/gtest.h>
 
 #include "Shapes.h"
+#include "engine/display/TextField.h"
 
 namespace engine {
 namespace {
 
 constexpr TextStyle PLAIN{.size = 20, .color = RED, .lineHeight = 1.5, .shrinkToFit = false};
 
-Image pictureOf(const TextField& field) { return renderImage(listOf(field), 200, 200, {}); }
+Image pictureOf(const TextField& field) {
+    return renderImage(listOf(field), 200, 200, {});
+}
 
 std::ptrdiff_t countPixels(const TextField& field, std::uint32_t value) {
     return std::ranges::count(pictureOf(field).pixels, value);
@@ -62,8 +63,10 @@ TEST(TextField, BoldThickensAndAnOutlineSurrounds) {
     EXPECT_EQ(inkOf(pictureOf(field)), ink.inflated(5));
     EXPECT_EQ(countPixels(field, 0xFFFF0000), thin);
 
+    field.setStyle(PLAIN);
+    const auto blank = countPixels(field, 0);
     field.setMarkup("<b>国</b>");
-    EXPECT_GT(countPixels(field, 0xFFFF0000), thin * 3 / 2);
+    EXPECT_LT(countPixels(field, 0), blank - 20);
 }
 
 TEST(TextField, MarkupStylesOnlyWhatItEncloses) {

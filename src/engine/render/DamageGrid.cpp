@@ -9,7 +9,9 @@ constexpr int TILE = 32;
 /// Smaller steps hide too little to be worth asking.
 constexpr std::int64_t MIN_COVER_AREA = 64 * TILE * TILE;
 
-int tilesAlong(int pixels) { return (pixels + TILE - 1) / TILE; }
+int tilesAlong(int pixels) {
+    return (pixels + TILE - 1) / TILE;
+}
 
 }  // namespace
 

@@ -33,7 +33,8 @@ Fingerprint fingerprintOf(const PaintPlan& plan) {
     Fingerprint result;
     for (const PaintOp& op : plan) {
         result.add(op.fingerprint().value());
-        if (const auto* group = std::get_if<PaintOp::Group>(&op.action)) result.add(fingerprintOf(group->content).value());
+        if (const auto* group = std::get_if<PaintOp::Group>(&op.action))
+            result.add(fingerprintOf(group->content).value());
     }
     return result;
 }

@@ -50,8 +50,9 @@ PaintPlan Planner::planAll(DrawSpan commands, const PixelRect& clip) {
     PaintPlan plan;
     if (clip.isEmpty()) return plan;
     plan.reserve(commands.size());
-    forEachDrawn(commands, [&](const DrawVisual& drawn) { addVisual(plan, drawn, clip); },
-                 [&](const BeginLayer& layer, DrawSpan content) { addLayer(plan, layer, content, clip); });
+    forEachDrawn(
+        commands, [&](const DrawVisual& drawn) { addVisual(plan, drawn, clip); },
+        [&](const BeginLayer& layer, DrawSpan content) { addLayer(plan, layer, content, clip); });
     return plan;
 }
 
@@ -114,7 +115,8 @@ PaintPlan Planner::withHalo(PaintPlan content, double radius, Color color, const
     return {{sprite->area(), PaintOp::Blit{*sprite}}};
 }
 
-std::optional<Sprite> Planner::spriteOf(const VisualPtr& visual, Face face, const Matrix& matrix, const PixelRect& clip) {
+std::optional<Sprite> Planner::spriteOf(const VisualPtr& visual, Face face, const Matrix& matrix,
+                                        const PixelRect& clip) {
     if (PixelRect::around(matrix.apply(visual->bounds())).intersected(clip).isEmpty()) return std::nullopt;
     const auto placed = cache_.place(visual, face, matrix, clip);
     if (!placed) return std::nullopt;

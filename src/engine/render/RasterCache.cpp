@@ -35,7 +35,9 @@ constexpr int MAX_SIDE = 8192;
 /// Of a huge visual, this fraction more than is visible is rasterised on each side, so that it can pan.
 constexpr double PAN_MARGIN = 0.2;
 
-Point operator*(Point scale, double factor) { return {scale.x * factor, scale.y * factor}; }
+Point operator*(Point scale, double factor) {
+    return {scale.x * factor, scale.y * factor};
+}
 
 bool isNear(Point one, Point other, double tolerance) {
     return std::abs(one.x - other.x) <= tolerance * other.x && std::abs(one.y - other.y) <= tolerance * other.y;
@@ -46,7 +48,9 @@ PixelRect texelsOf(const Rect& part, Point scale) {
     return PixelRect::around(Matrix::scaling(scale.x, scale.y).apply(part)).inflated(1);
 }
 
-std::size_t bytesOf(const Raster& raster) { return raster.area().area() * sizeof(std::uint32_t); }
+std::size_t bytesOf(const Raster& raster) {
+    return raster.area().area() * sizeof(std::uint32_t);
+}
 
 }  // namespace
 
@@ -106,11 +110,10 @@ std::optional<PlacedRaster> RasterCache::place(const VisualPtr& visual, Face fac
     version.lastUse = frameNumber_;
     settled_ &= request.isIdeal(version);
 
-    const Matrix planeToPixels =
-        request.canCopy(version)
-            ? Matrix::compose({std::floor(toPixels.tx + 0.5), std::floor(toPixels.ty + 0.5)},
-                              std::copysign(1, toPixels.a), std::copysign(1, toPixels.d), 0)
-            : toPixels * Matrix::scaling(1 / version.scale.x, 1 / version.scale.y);
+    const Matrix planeToPixels = request.canCopy(version)
+                                     ? Matrix::compose({std::floor(toPixels.tx + 0.5), std::floor(toPixels.ty + 0.5)},
+                                                       std::copysign(1, toPixels.a), std::copysign(1, toPixels.d), 0)
+                                     : toPixels * Matrix::scaling(1 / version.scale.x, 1 / version.scale.y);
     const PixelRect& area = version.raster->area();
     return PlacedRaster{version.raster, planeToPixels * Matrix::translation(area.x, area.y)};
 }
@@ -184,7 +187,8 @@ RasterCache::Version& RasterCache::choose(Entry& entry, const Request& request) 
     if (improvementBudget_ <= 0 && request.sharpnessOf(*best) >= MIN_TOLERABLE_SHARPNESS) return *best;
 
     Version& better = add(entry, request, atRest ? request.scale() : scaleAhead(request));
-    improvementBudget_ -= std::max(static_cast<double>(better.raster->area().area()) / framePixels_, MIN_IMPROVEMENT_COST);
+    improvementBudget_ -=
+        std::max(static_cast<double>(better.raster->area().area()) / framePixels_, MIN_IMPROVEMENT_COST);
     return better;
 }
 
@@ -192,15 +196,18 @@ RasterCache::Version& RasterCache::choose(Entry& entry, const Request& request) 
 Point RasterCache::scaleAhead(const Request& request) const {
     if (std::max(request.shownScale.x, request.shownScale.y) > density_) return request.scale() * GROWTH_HEADROOM;
     const Point natural = requestFor(request.bounds, Matrix::scaling(density_, density_), {}).scale();
-    const bool affordable = static_cast<double>(texelsOf(request.bounds, natural).area()) <= MAX_WHOLE_RASTER * framePixels_;
+    const bool affordable =
+        static_cast<double>(texelsOf(request.bounds, natural).area()) <= MAX_WHOLE_RASTER * framePixels_;
     return affordable && request.servesInMotion({.scale = natural}) ? natural : request.scale() * GROWTH_HEADROOM;
 }
 
 RasterCache::Version& RasterCache::add(Entry& entry, const Request& request, Point scale) const {
     PixelRect area = texelsOf(request.bounds, scale);
-    if (static_cast<double>(area.area()) > MAX_WHOLE_RASTER * framePixels_ || std::max(area.width, area.height) > MAX_SIDE) {
+    if (static_cast<double>(area.area()) > MAX_WHOLE_RASTER * framePixels_ ||
+        std::max(area.width, area.height) > MAX_SIDE) {
         const PixelRect visible = texelsOf(request.visible, scale);
-        area = area.intersected(visible.inflated(static_cast<int>(PAN_MARGIN * std::min(visible.width, visible.height))));
+        area =
+            area.intersected(visible.inflated(static_cast<int>(PAN_MARGIN * std::min(visible.width, visible.height))));
     }
     auto paint = [source = entry.visual, face = entry.face, area, scale](Image& image) {
         const VisualPtr visual = source.lock();

@@ -28,7 +28,8 @@ public:
     /// `density` is the number of pixels to a stage unit.
     void beginFrame(const PixelRect& frame, double density);
     /// Nothing when the visual is too thin to show.
-    std::optional<PlacedRaster> place(const VisualPtr& visual, Face face, const Matrix& toPixels, const PixelRect& clip);
+    std::optional<PlacedRaster> place(const VisualPtr& visual, Face face, const Matrix& toPixels,
+                                      const PixelRect& clip);
     /// Keeps a raster for a visual that may soon be shown at `scale` pixels to its unit. Answers it when it is new.
     RasterPtr reserve(const VisualPtr& visual, double scale);
     /// Drops the rasters of dead visuals, and those unused for longest while memory is over budget.
@@ -36,7 +37,6 @@ public:
 
     /// False when drawing the same frame again would bring better rasters.
     bool isSettled() const { return settled_; }
-    bool knows(const Visual& visual) const { return entries_.contains({&visual, Face::PAINT}); }
     std::size_t bytes() const;
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <iterator>
+
 #include "engine/render/Compositor.h"
 #include "engine/render/DamageGrid.h"
 #include "engine/render/Pixel.h"
@@ -9,6 +11,20 @@
 #include "engine/render/WorkerPool.h"
 
 namespace engine {
+namespace {
+
+/// Sorted, each once.
+std::vector<const Visual*> visualsOf(const DrawList& list) {
+    std::vector<const Visual*> visuals;
+    for (const DrawCommand& command : list) {
+        if (const auto* drawn = std::get_if<DrawVisual>(&command)) visuals.push_back(drawn->visual.get());
+    }
+    std::ranges::sort(visuals);
+    visuals.erase(std::unique(visuals.begin(), visuals.end()), visuals.end());
+    return visuals;
+}
+
+}  // namespace
 
 class Renderer::Impl {
 public:
@@ -20,6 +36,7 @@ public:
         }
         const double density = viewport.stageToPixels.largestScale();
         cache_.beginFrame(frame_.rect(), density);
+        measureNewVisuals(list);
         const PaintPlan plan = prepare(list, viewport);
         const std::vector<PixelRect> runs = damage_.update(plan, frame_.rect());
         workers_.runAll(runs.size(), [&](std::size_t i) { Compositor(frame_, frame_.rect()).paint(plan, runs[i]); });
@@ -39,6 +56,15 @@ public:
     }
 
 private:
+    /// A visual's first `bounds()` parses a drawing or lays out a text, which is better done side by side.
+    void measureNewVisuals(const DrawList& list) {
+        std::vector<const Visual*> visuals = visualsOf(list);
+        std::vector<const Visual*> fresh;
+        std::ranges::set_difference(visuals, measured_, std::back_inserter(fresh));
+        workers_.runAll(fresh.size(), [&](std::size_t i) { fresh[i]->bounds(); });
+        measured_ = std::move(visuals);
+    }
+
     /// The plan of the whole frame, with its rasters painted.
     PaintPlan prepare(const DrawList& list, const Viewport& viewport) {
         PixelRect clip = frame_.rect();
@@ -70,6 +96,7 @@ private:
     /// What `frame_` shows.
     std::optional<DrawList> list_;
     Viewport viewport_;
+    std::vector<const Visual*> measured_;
     RasterCache cache_;
     Planner planner_{cache_};
     DamageGrid damage_;
@@ -80,13 +107,21 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 
 Renderer::~Renderer() = default;
 
-std::vector<PixelRect> Renderer::render(const DrawList& list, const Viewport& viewport) { return impl_->render(list, viewport); }
+std::vector<PixelRect> Renderer::render(const DrawList& list, const Viewport& viewport) {
+    return impl_->render(list, viewport);
+}
 
-const Image& Renderer::frame() const { return impl_->frame(); }
+const Image& Renderer::frame() const {
+    return impl_->frame();
+}
 
-std::size_t Renderer::rasterBytes() const { return impl_->rasterBytes(); }
+std::size_t Renderer::rasterBytes() const {
+    return impl_->rasterBytes();
+}
 
-void Renderer::invalidate() { impl_->invalidate(); }
+void Renderer::invalidate() {
+    impl_->invalidate();
+}
 
 Image renderImage(const DrawList& list, int width, int height, const Matrix& toPixels) {
     Image image = Image::transparent(width, height);

@@ -25,10 +25,14 @@ inline Wide widen(Pixels pixels) {
     return {channels & 0xFF, channels >> 8};
 }
 
-inline Pixels narrow(Wide wide) { return std::bit_cast<Pixels>(wide.redBlue | wide.alphaGreen << 8); }
+inline Pixels narrow(Wide wide) {
+    return std::bit_cast<Pixels>(wide.redBlue | wide.alphaGreen << 8);
+}
 
 /// A factor for each pixel, repeated for its channels.
-inline Channels perChannel(Pixels factors) { return std::bit_cast<Channels>(factors | factors << 16); }
+inline Channels perChannel(Pixels factors) {
+    return std::bit_cast<Channels>(factors | factors << 16);
+}
 
 inline bool isZero(Pixels pixels) {
     const auto halves = std::bit_cast<Halves>(pixels);
@@ -41,7 +45,9 @@ inline Pixels load(const std::uint32_t* source) {
     return pixels;
 }
 
-inline void store(std::uint32_t* target, Pixels pixels) { std::memcpy(target, &pixels, sizeof pixels); }
+inline void store(std::uint32_t* target, Pixels pixels) {
+    std::memcpy(target, &pixels, sizeof pixels);
+}
 
 /// The same to the bit as `pixel::scaled`.
 inline Pixels scaled(Pixels pixels, Pixels amounts) {
@@ -53,7 +59,9 @@ inline Pixels scaled(Pixels pixels, Pixels amounts) {
     return narrow({scale(wide.redBlue), scale(wide.alphaGreen)});
 }
 
-inline Pixels over(Pixels top, Pixels bottom) { return top + scaled(bottom, ~top >> 24); }
+inline Pixels over(Pixels top, Pixels bottom) {
+    return top + scaled(bottom, ~top >> 24);
+}
 
 /// `weights` are in 256ths.
 inline Wide mix(Wide from, Wide to, Channels weights) {
@@ -83,7 +91,8 @@ inline Channels weightsAlong(std::int64_t start, std::int64_t step) {
     return perChannel(positions >> (FRACTION_BITS - 8) & 0xFF);
 }
 
-[[gnu::always_inline]] inline Pixels sampleFour(const std::uint32_t* texels, std::int64_t stride, TexelPoint start, TexelPoint step) {
+[[gnu::always_inline]] inline Pixels sampleFour(const std::uint32_t* texels, std::int64_t stride, TexelPoint start,
+                                                TexelPoint step) {
     const auto offset = [&](int lane) {
         const TexelPoint point = start.advanced(step, lane);
         return (point.y >> FRACTION_BITS) * stride + (point.x >> FRACTION_BITS);

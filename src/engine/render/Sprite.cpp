@@ -11,7 +11,9 @@ using scanline::TexelPoint;
 
 constexpr double MAX_TEXELS_TO_A_PIXEL = 1 << 14;
 
-TexelPoint toFixed(Point point) { return {std::llround(point.x * ONE), std::llround(point.y * ONE)}; }
+TexelPoint toFixed(Point point) {
+    return {std::llround(point.x * ONE), std::llround(point.y * ONE)};
+}
 
 /// The steps from `begin` up to `end`.
 struct Steps {
@@ -86,12 +88,15 @@ bool Sprite::isOpaqueOver(const PixelRect& pixels) const {
     for (const int y : {pixels.y, pixels.bottom() - 1}) {
         for (const int x : {pixels.x, pixels.right() - 1}) {
             const TexelPoint corner = texelAt(x, y);
-            texels = texels.united({static_cast<int>(corner.x >> FRACTION_BITS), static_cast<int>(corner.y >> FRACTION_BITS), reach, reach});
+            texels = texels.united({static_cast<int>(corner.x >> FRACTION_BITS),
+                                    static_cast<int>(corner.y >> FRACTION_BITS), reach, reach});
         }
     }
     return raster_->isOpaque(texels);
 }
 
-TexelPoint Sprite::texelAt(int x, int y) const { return origin_.advanced(across_, x - area_.x).advanced(down_, y - area_.y); }
+TexelPoint Sprite::texelAt(int x, int y) const {
+    return origin_.advanced(across_, x - area_.x).advanced(down_, y - area_.y);
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ struct Canvas;
 
 /// Something that can be painted and never changes, so that the renderer may keep rasters of it: a drawing, a laid-out
 /// text, a code-drawn shape, a picture. To show something else, a display object makes a new one.
-/// Every operation may be called from several threads at once.
+/// All but `covers` may be called from several threads at once.
 class Visual {
 public:
     virtual ~Visual() = default;

@@ -17,7 +17,8 @@ public:
     /// Waits for the errands under way and drops the rest.
     ~WorkerPool();
 
-    /// Runs `job(0)` to `job(count - 1)` here and on every free worker. When all are done, rethrows a failure of theirs.
+    /// Runs `job(0)` to `job(count - 1)` here and on every free worker. When all are done, rethrows a failure of
+    /// theirs.
     void runAll(std::size_t count, const std::function<void(std::size_t)>& job);
     /// Runs `errand` some time later. It must not throw. Errands never occupy more than half of the workers.
     void post(std::function<void()> errand);
