@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/art/Rig.h"
 #include "engine/art/Timing.h"
 #include "engine/render/Visual.h"
@@ -15,6 +17,8 @@ public:
         int firstFrame = 1;
         Variables variables;
         Palette palette;
+        /// The bones of limbs that reach for something, which a motion does not swing.
+        std::set<int> busyBones;
     };
     /// A motion or an emote, and when it runs.
     struct Cue {

@@ -183,6 +183,8 @@ Performance::Look PerformanceReader::look() const {
         for (const auto& [variable, value] : preset->variables)
             look.variables[variable] = value;
         recolor(look.palette, preset->palette);
+        for (const auto& [index, reach] : preset->reaches)
+            look.busyBones.insert({rig_.skeleton.limbs[index].upper, rig_.skeleton.limbs[index].lower});
     }
     return look;
 }
@@ -217,7 +219,8 @@ void PerformanceReader::addLook(const Key& key) {
     auto& looks = performance_.looks_;
     Performance::Look next = look();
     next.firstFrame = key.frames.first;
-    if (looks.empty() || next.variables != looks.back().variables || next.palette != looks.back().palette) {
+    if (looks.empty() || next.variables != looks.back().variables || next.palette != looks.back().palette ||
+        next.busyBones != looks.back().busyBones) {
         looks.push_back(std::move(next));
     }
 }
@@ -227,13 +230,10 @@ bool PerformanceReader::isDrawn(int variable, const Performance::Look& look) con
     const std::string& value = look.variables[variable];
     if (value == "none" || value == rig_.defaults[variable]) return true;
     return std::ranges::any_of(rig_.layers, [&](const Rig::Layer& layer) {
-        const auto tests = [&](const Rig::Condition& condition) {
-            return condition.variable == variable && std::ranges::count(condition.values, value) > 0;
-        };
         const auto draws = [&](const Rig::Pattern& pattern) {
             return pattern.mentions(variable) && performance_.find(pattern, look.variables, look.palette);
         };
-        return std::ranges::any_of(layer.conditions, tests) || std::ranges::any_of(layer.candidates, draws);
+        return layer.tests(variable, value) || std::ranges::any_of(layer.candidates, draws);
     });
 }
 

@@ -36,9 +36,21 @@ bool Rig::Pattern::mentions(int variable) const {
 }
 
 bool Rig::Layer::isShown(const Variables& values) const {
-    return std::ranges::all_of(conditions, [&](const Condition& condition) {
-        return (std::ranges::count(condition.values, values[condition.variable]) > 0) == condition.wanted;
-    });
+    const auto holds = [&](const Case& conditions) {
+        return std::ranges::all_of(conditions, [&](const Condition& condition) {
+            return std::ranges::count(condition.values, values[condition.variable]) > 0;
+        });
+    };
+    return (when.empty() || std::ranges::any_of(when, holds)) && std::ranges::none_of(unless, holds);
+}
+
+bool Rig::Layer::tests(int variable, const std::string& value) const {
+    const auto names = [&](const Case& conditions) {
+        return std::ranges::any_of(conditions, [&](const Condition& condition) {
+            return condition.variable == variable && std::ranges::count(condition.values, value) > 0;
+        });
+    };
+    return std::ranges::any_of(when, names) || std::ranges::any_of(unless, names);
 }
 
 std::optional<int> Rig::findVariable(std::string_view variable) const {

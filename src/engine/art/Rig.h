@@ -66,17 +66,20 @@ struct Rig {
     struct Condition {
         int variable = 0;
         std::vector<std::string> values;
-        /// Whether the variable must have one of the values, or none of them.
-        bool wanted = true;
     };
+    /// Holds when each of its variables has one of its values.
+    using Case = std::vector<Condition>;
     struct Layer {
         bool isShown(const Variables& values) const;
+        /// Whether one of its cases names this value of the variable.
+        bool tests(int variable, const std::string& value) const;
 
         int bone = 0;
         Matrix matrix;
         /// The first that names a drawing is shown.
         std::vector<Pattern> candidates;
-        std::vector<Condition> conditions;
+        /// Shown in any case of `when`, if there are some, and in no case of `unless`.
+        std::vector<Case> when, unless;
     };
 
     std::optional<int> findVariable(std::string_view name) const;

@@ -82,6 +82,19 @@ Rig::Pattern readPattern(const Rig& rig, const Node& node) {
     return pattern;
 }
 
+std::vector<Rig::Case> readCases(const Rig& rig, const Node& node) {
+    std::vector<Rig::Case> cases;
+    for (const Node& item : node.items()) {
+        Rig::Case& conditions = cases.emplace_back();
+        for (const auto& [name, values] : item.entries()) {
+            conditions.push_back({.variable = readVariable(rig, name, name.text())});
+            for (const Node& value : values.items())
+                conditions.back().values.push_back(value.text());
+        }
+    }
+    return cases;
+}
+
 Rig::Layer readLayer(const Rig& rig, const Node& node) {
     node.allowOnly({"bone", "draw", "when", "unless", "at", "turn", "scale", "flip"});
     const BonePose place = readBonePose(node, "at");
@@ -90,14 +103,8 @@ Rig::Layer readLayer(const Rig& rig, const Node& node) {
                      .matrix = Matrix::compose(place.offset, place.scale.x * mirror, place.scale.y, place.turn)};
     for (const Node& candidate : node["draw"].items())
         layer.candidates.push_back(readPattern(rig, candidate));
-    for (const bool wanted : {true, false}) {
-        for (const auto& [name, values] : node[wanted ? "when" : "unless"].entries()) {
-            Rig::Condition condition{.variable = readVariable(rig, name, name.text()), .wanted = wanted};
-            for (const Node& value : values.items())
-                condition.values.push_back(value.text());
-            layer.conditions.push_back(std::move(condition));
-        }
-    }
+    layer.when = readCases(rig, node["when"]);
+    layer.unless = readCases(rig, node["unless"]);
     return layer;
 }
 

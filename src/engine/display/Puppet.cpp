@@ -16,8 +16,9 @@ std::shared_ptr<const Symbol> endlessTimeline() {
     return TIMELINE;
 }
 
-void moveBones(const Motion& motion, int age, double weight, Stance& stance) {
+void moveBones(const Motion& motion, int age, double weight, const std::set<int>& busyBones, Stance& stance) {
     for (const Motion::BoneCurve& curve : motion.bones) {
+        if (!curve.replacesTurn && busyBones.contains(curve.bone)) continue;
         const BonePose& value = curve.values[age % motion.frames];
         BonePose moved = stance[curve.bone].plus(value);
         if (curve.replacesTurn) moved.turn = value.turn;
@@ -109,12 +110,12 @@ const Puppet::Posed& Puppet::posed() const {
     // Idling sets in from the plain pose, so that a clip which waits on its first frame is not caught in a blink.
     if (idles_ && age_ > 0) {
         for (const std::string& name : rig.idleMotions) {
-            moveBones(motionNamed(name), age_ + phase_, std::min(age_ * WEIGHT_STEP, 1.0), stance);
+            moveBones(motionNamed(name), age_ + phase_, std::min(age_ * WEIGHT_STEP, 1.0), look.busyBones, stance);
             switchVariables(motionNamed(name), age_ + phase_, variables);
         }
     }
     for (const RunningMotion& motion : motions_) {
-        moveBones(motionNamed(motion.name), motion.age, motion.weight, stance);
+        moveBones(motionNamed(motion.name), motion.age, motion.weight, look.busyBones, stance);
         if (motion.wanted) switchVariables(motionNamed(motion.name), motion.age, variables);
     }
 
