@@ -4,13 +4,12 @@
 #include <utility>
 
 #include "platform/Clock.h"
-#include "platform/Platform.h"
 
 namespace sound {
 
-MySound::MySound(const platform::Platform& platform, std::string_view soundClass, double startTime, int loops,
+MySound::MySound(platform::Audio& audio, const platform::Clock& clock, std::string_view soundClass, double startTime, int loops,
                  double volume, std::string_view name)
-    : platform_(platform),
+    : audio_(audio), clock_(clock),
       SoundClass(soundClass),
       _soundName(name),
       startTime(startTime),
@@ -19,7 +18,7 @@ MySound::MySound(const platform::Platform& platform, std::string_view soundClass
       _currentVol(volume) {}
 
 bool MySound::_play(int msec) {
-    if (!sound) sound = platform_.audio.load(SoundClass);
+    if (!sound) sound = audio_.load(SoundClass);
     _soundTran = prepareVolume(msec);
     if (!sound) return false;
 
@@ -30,7 +29,7 @@ bool MySound::_play(int msec) {
     if (!_soundChannel) return false;
     playFlg = true;
     rePlayFlg = false;
-    _lastPlayTime = platform_.clock.unixMs();
+    _lastPlayTime = clock_.unixMs();
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include "sound/Fade.h"
 
 namespace platform {
-struct Platform;
+class Clock;
 }
 
 namespace sound {
@@ -18,7 +18,7 @@ public:
     /// Volumes are cut to three decimals.
     static constexpr double VOL_SIGNIFICANT_DIGIT = 1000;
 
-    MySound(const platform::Platform& platform, std::string_view soundClass, double startTime, int loops, double volume,
+    MySound(platform::Audio& audio, const platform::Clock& clock, std::string_view soundClass, double startTime, int loops, double volume,
             std::string_view name);
 
     /// Starts or restarts the sound, fading in over `msec` if that is above 0. False when the platform refuses.
@@ -58,7 +58,8 @@ private:
     double prepareVolume(int fadeInMs);
     void onPassComplete();
 
-    const platform::Platform& platform_;
+    platform::Audio& audio_;
+    const platform::Clock& clock_;
     std::string SoundClass;
     std::string _soundName;
     double startTime;
