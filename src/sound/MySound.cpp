@@ -7,9 +7,10 @@
 
 namespace sound {
 
-MySound::MySound(platform::Audio& audio, const platform::Clock& clock, std::string_view soundClass, double startTime, int loops,
-                 double volume, std::string_view name)
-    : audio_(audio), clock_(clock),
+MySound::MySound(platform::Audio& audio, const platform::Clock& clock, std::string_view soundClass, double startTime,
+                 int loops, double volume, std::string_view name)
+    : audio_(audio),
+      clock_(clock),
       SoundClass(soundClass),
       _soundName(name),
       startTime(startTime),

@@ -18,8 +18,8 @@ public:
     /// Volumes are cut to three decimals.
     static constexpr double VOL_SIGNIFICANT_DIGIT = 1000;
 
-    MySound(platform::Audio& audio, const platform::Clock& clock, std::string_view soundClass, double startTime, int loops, double volume,
-            std::string_view name);
+    MySound(platform::Audio& audio, const platform::Clock& clock, std::string_view soundClass, double startTime,
+            int loops, double volume, std::string_view name);
 
     /// Starts or restarts the sound, fading in over `msec` if that is above 0. False when the platform refuses.
     /// The count of passes goes on; only a stop resets it.

@@ -56,8 +56,8 @@ void MySoundManager::addBGM(std::string_view bgmName, std::string_view soundClas
 void MySoundManager::add(Kind& kind, std::string_view name, std::string_view soundClass, double startTime, int loops,
                          double volume) {
     if (name.empty()) return;
-    kind.sounds.emplace(name, std::make_unique<MySound>(main.platform.audio, main.platform.clock, soundClass, startTime, loops,
-                                                        std::min(volume, VOLME_250), name));
+    kind.sounds.emplace(name, std::make_unique<MySound>(main.platform.audio, main.platform.clock, soundClass, startTime,
+                                                        loops, std::min(volume, VOLME_250), name));
 }
 
 const MySound* MySoundManager::find(std::string_view name) const {

@@ -1,5 +1,4 @@
 #include "shell/BasePop.h"
-
 #include "shell/ButtonManager.h"
 #include "shell/ShellTest.h"
 #include "shell/Tutility.h"
@@ -18,10 +17,13 @@ struct PlainPop final : BasePop {
 };
 
 struct BasePopTest : RunningShellTest {
-    BasePopTest() { pop->setCallBackFunction([this] { events.push_back(pop->visible() ? "shown" : "hidden"); }); }
+    BasePopTest() {
+        pop->setCallBackFunction([this] { events.push_back(pop->visible() ? "shown" : "hidden"); });
+    }
 
     void addCloseButton() {
-        pop->addCloseButton(addSquare(*pop, BUTTON), [this] { pop->closeCommon(); }, ButtonManager::PRESS_SCALE);
+        pop->addCloseButton(
+            addSquare(*pop, BUTTON), [this] { pop->closeCommon(); }, ButtonManager::PRESS_SCALE);
     }
     void open() {
         pop->openCommon();

@@ -95,7 +95,8 @@ TEST_F(PointerTest, RemovingAllKeepsOnlyTheTargetsOwnKeys) {
     clicks.removeEventListenerAll(square);
 
     std::vector<int> keys;
-    clicks.addEventListener(square, [&](const PointerEvent& e) { keys.push_back(clicks.getKey(e) * 10 + clicks.getKeySUB(e)); });
+    clicks.addEventListener(
+        square, [&](const PointerEvent& e) { keys.push_back(clicks.getKey(e) * 10 + clicks.getKeySUB(e)); });
     app.tap(INSIDE);
     app.tap(inner);
     EXPECT_THAT(keys, ElementsAre(78, 0));
@@ -104,8 +105,10 @@ TEST_F(PointerTest, RemovingAllKeepsOnlyTheTargetsOwnKeys) {
 
 TEST_F(PointerTest, NoWaitingCallReachesARemovedOrDestroyedObject) {
     engine::Container& doomed = addSquare(app.scene(), OUTSIDE);
-    clicks.addEventListenerDownUp(square, [&] { clicks.removeEventListener(square); }, note("removed"));
-    clicks.addEventListenerDownUp(doomed, [&] { doomed.removeFromParent(); }, note("destroyed"));
+    clicks.addEventListenerDownUp(
+        square, [&] { clicks.removeEventListener(square); }, note("removed"));
+    clicks.addEventListenerDownUp(
+        doomed, [&] { doomed.removeFromParent(); }, note("destroyed"));
     for (const Point point : {INSIDE, OUTSIDE}) {
         app.runtime().pointerDown(point);
         app.runtime().pointerUp(point);

@@ -59,9 +59,10 @@ TEST_F(SceneChangeTest, ANewRequestTakesOverAtAnyPoint) {
     app.step(2);
     app.goTo(SceneId::TITLE);
 
-    EXPECT_THAT(events, ElementsAre("TitleScene._remove", "TitleScene._delete", "GameScene.built", "GameScene._remove",
-                                    "GameScene._delete", "StickerScene.built", "StickerScene._start",
-                                    "StickerScene._remove", "StickerScene._delete", "TitleScene.built", "TitleScene._start"));
+    EXPECT_THAT(events,
+                ElementsAre("TitleScene._remove", "TitleScene._delete", "GameScene.built", "GameScene._remove",
+                            "GameScene._delete", "StickerScene.built", "StickerScene._start", "StickerScene._remove",
+                            "StickerScene._delete", "TitleScene.built", "TitleScene._start"));
 }
 
 TEST_F(SceneChangeTest, ASlowDeviceGetsItsSceneAfterFiveFailedWindows) {
@@ -97,10 +98,11 @@ TEST_F(SceneChangeTest, AnErrorEndsOnlyItsOwnHandler) {
 
 TEST(Curtain, HidesAndShieldsTheWholeDisplayWhenClosed) {
     const engine::Color green = engine::Color::rgb(0x00FF00);
-    for (const platform::PixelSize screen : {platform::PixelSize{1170, 2532}, {1620, 2160}}) {
+    for (const platform::PixelSize screen : {platform::PixelSize{1170, 2532}, {1620, 2160}, {2532, 1170}}) {
         harness::App app({.device = platform::DeviceKind::IOS, .screen = screen});
         app.useBlankScene(SceneId::TITLE);
-        app.main().addChildAt(std::make_shared<engine::Shape>(engine::Figure{.box = app.visibleStage(), .fill = green}), 0);
+        app.main().addChildAt(std::make_shared<engine::Shape>(engine::Figure{.box = app.visibleStage(), .fill = green}),
+                              0);
         app.step();
         EXPECT_TRUE(app.main().sceneController->loading->contains(*app.runtime().pick({320, 560})));
         app.step(7);

@@ -43,10 +43,12 @@ double deviation(const Samples& heard, const Samples& expected, double gain = 1)
 
 struct ListeningTest : testing::Test {
     void SetUp() override {
-        const int format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                              ALC_FREQUENCY, RATE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+        const int format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                              ALC_FLOAT_SOFT,           ALC_FREQUENCY,   RATE,
+                              ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
         audio = platform::OpenAlAudio::open(
-            device, format, {files, [this](const std::string& file, const std::string&) { complaints.push_back(file); }});
+            device, format,
+            {files, [this](const std::string& file, const std::string&) { complaints.push_back(file); }});
         ASSERT_NE(audio, nullptr);
     }
 
@@ -71,7 +73,9 @@ struct ListeningTest : testing::Test {
         file.read(file.toFrames(fromMs));
         return file.read(file.frames());
     }
-    static double lengthMs(const Samples& samples) { return 1000.0 * static_cast<double>(samples.size()) / SoundFile::CHANNELS / RATE; }
+    static double lengthMs(const Samples& samples) {
+        return 1000.0 * static_cast<double>(samples.size()) / SoundFile::CHANNELS / RATE;
+    }
 
     standin::TemporaryFiles files;
     standin::ManualClock clock;

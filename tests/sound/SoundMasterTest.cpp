@@ -1,9 +1,8 @@
-#include "sound/SoundMaster.h"
-
 #include <gmock/gmock.h>
 
 #include "harness/App.h"
 #include "sound/MySound.h"
+#include "sound/SoundMaster.h"
 #include "sound/SoundTable.h"
 
 namespace sound {

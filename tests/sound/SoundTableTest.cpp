@@ -1,5 +1,3 @@
-#include "sound/SoundTable.h"
-
 #include <algorithm>
 #include <set>
 
@@ -7,6 +5,7 @@
 
 #include "platform/AssetFolder.h"
 #include "platform/SoundFile.h"
+#include "sound/SoundTable.h"
 
 namespace sound {
 namespace {

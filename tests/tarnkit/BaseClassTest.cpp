@@ -1,6 +1,5 @@
-#include "tarnkit/core/BaseClass.h"
-
 #include "tarnkit/HostedTest.h"
+#include "tarnkit/core/BaseClass.h"
 #include "tarnkit/core/IFLogger.h"
 
 namespace tarnkit {

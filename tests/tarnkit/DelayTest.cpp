@@ -1,10 +1,9 @@
-#include "tarnkit/utility/Delay.h"
-
 #include <set>
 
 #include "engine/Runtime.h"
 #include "engine/art/Library.h"
 #include "tarnkit/HostedTest.h"
+#include "tarnkit/utility/Delay.h"
 #include "tarnkit/utility/Random.h"
 
 namespace tarnkit {

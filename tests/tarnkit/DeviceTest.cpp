@@ -1,7 +1,6 @@
-#include "tarnkit/utility/Device.h"
-
 #include "standin/DeviceProfiles.h"
 #include "tarnkit/HostedTest.h"
+#include "tarnkit/utility/Device.h"
 #include "tarnkit/utility/IosHardware.h"
 
 namespace tarnkit {

@@ -7,9 +7,17 @@ namespace {
 
 TEST(Str, TrimsEachLineAndSwallowsBlankOnes) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},           {"||", ""},        {"  a b  ", "a b"},    {"|a|", "a"},
-        {"a\t\t", "a"},     {"a|b", "a|b"},    {"a \n b", "a\nb"},    {"a\n\nb", "ab"},
-        {"a\n \n b", "a\nb"}, {"　お　茶　", "お　茶"}, {" a \r b \r", "a \r b"},
+        {"", ""},
+        {"||", ""},
+        {"  a b  ", "a b"},
+        {"|a|", "a"},
+        {"a\t\t", "a"},
+        {"a|b", "a|b"},
+        {"a \n b", "a\nb"},
+        {"a\n\nb", "ab"},
+        {"a\n \n b", "a\nb"},
+        {"　お　茶　", "お　茶"},
+        {" a \r b \r", "a \r b"},
     };
     for (const auto& [text, trimmed] : cases) {
         EXPECT_EQ(Str::trim(text), trimmed) << '"' << text << '"';
