@@ -1,0 +1,36 @@
+#include "game/pop/GamePop.h"
+
+#include "progress/Pro.h"
+#include "shell/Main.h"
+#include "shell/MyClickManager.h"
+#include "shell/SceneController.h"
+#include "sound/SoundMaster.h"
+
+namespace game {
+
+using shell::ButtonManager;
+
+void GamePop::addButton(engine::Container& button, int code, const char* sound) {
+    main->buttonManager->addEventListenerDownUp(button, [this, code] { btnFlg = code; }, ButtonManager::PRESS_SCALE);
+    main->buttonManager->changeSoundEfect(button, sound);
+}
+
+void GamePop::addCloseButton(int code) {
+    addCloseButton(clip("_dialogMC._closeBtn"), [this, code] { btnFlg = code; }, ButtonManager::PRESS_SCALE);
+}
+
+void GamePop::leaveStage(Exit exit, std::string from) {
+    const bool isRetry = exit == Exit::RETRY;
+    progress::Pro& pro = *main->pro;
+    pro.setSceneChangeTimingFlg(std::move(from));
+    pro.setRetryFlg(isRetry ? 1 : 0);
+    pro.setNextFlg(0);
+    if (!isRetry) pro.setChangeBGMFlg(0);
+
+    main->sceneController->toScene(isRetry ? shell::SceneId::GAME : shell::SceneId::SELECT);
+    main->soundMaster->stopSEAll();
+    main->soundMaster->playSE(ButtonManager::DEFAULT_SOUND);
+    main->myClickManager->removeEventListenerAll(*this);
+}
+
+}  // namespace game
