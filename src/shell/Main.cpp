@@ -6,6 +6,7 @@
 
 #include "ads/AdManager.h"
 #include "engine/Runtime.h"
+#include "game/BitmapDataMaster.h"
 #include "platform/Lifecycle.h"
 #include "platform/Settings.h"
 #include "progress/Pro.h"
@@ -145,6 +146,7 @@ void Main::setUpSound() {
 }
 
 void Main::loadProgress() {
+    bitmapDataMaster = std::make_unique<game::BitmapDataMaster>(*this, runtime.library());
     pro = std::make_unique<progress::Pro>(*so, *tables);
     if (pro->NOAD_MODE > 0) adManager->enableVideoAdSkipMode();
     pro->createPlayData();

@@ -15,6 +15,9 @@ class AdManager;
 namespace engine {
 class Runtime;
 }
+namespace game {
+class BitmapDataMaster;
+}
 namespace progress {
 class Pro;
 class Tables;
@@ -105,6 +108,7 @@ public:
     std::unique_ptr<save::BaseSharedObject> so;
     std::unique_ptr<progress::Pro> pro;
     std::unique_ptr<server::MyDB> myDB;
+    std::unique_ptr<game::BitmapDataMaster> bitmapDataMaster;
     std::unique_ptr<MyClickManager> myClickManager;
     std::unique_ptr<ButtonManager> buttonManager;
     std::unique_ptr<sound::SoundMaster> soundMaster;

@@ -71,6 +71,7 @@ bool MySoundManager::isSuspended() const {
 
 void MySoundManager::playFadeBGM(std::string_view bgmName, int msec) {
     MySound* track = music_.find(bgmName);
+    if (!track) unknownNames_.emplace(bgmName);
     if (isSuspended() || !track || bgmName == currentBGM_) return;
     stopBGM();
     if (track->_play(msec)) currentBGM_ = track->soundName();
@@ -89,6 +90,7 @@ void MySoundManager::stopFadeBGM(int msec) {
 
 void MySoundManager::playSE(std::string_view seName) {
     MySound* effect = effects_.find(seName);
+    if (!effect && !seName.empty()) unknownNames_.emplace(seName);
     if (isSuspended() || !effect) return;
     effect->_play();
     cache(*effect);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,9 @@ public:
     /// The effect or track of this name, or null.
     const MySound* find(std::string_view name) const;
 
+    /// The effects and tracks that were asked to play and are not in the table, for tools that look for mistakes.
+    const std::set<std::string>& unknownNames() const { return unknownNames_; }
+
     /// How many started effects stay loaded.
     std::size_t cacheSEMax = 5;
 
@@ -120,6 +124,7 @@ private:
     Kind music_;
     Kind effects_;
     std::string currentBGM_;
+    std::set<std::string> unknownNames_;
     std::vector<MySound*> cacheSEArray;
     Sources muted_;
     /// Frames until a changed level is saved; 0 when none waits.

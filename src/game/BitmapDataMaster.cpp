@@ -1,0 +1,94 @@
+#include "game/BitmapDataMaster.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/core.h>
+
+#include "engine/art/Library.h"
+#include "engine/display/BitmapData.h"
+#include "progress/Pro.h"
+#include "progress/Tables.h"
+#include "shell/Main.h"
+#include "tarnkit/utility/BitmapUtil.h"
+
+namespace game {
+namespace {
+
+constexpr int FALLBACK_STAGE = 1;
+constexpr const char* UNIMPLEMENTED = "UNIMPLEMENTED_BMP";
+constexpr std::array<std::string_view, 12> hasClearBmpStages{"COOK", "HAIR",  "FATHER", "RECORDER", "DOG",  "SANKAN",
+                                                             "HELP", "SANTA", "DOLL",   "DOKKIRI",  "LAST", "SECRET"};
+
+std::string scaledKey(std::string_view name, double scale) {
+    return fmt::format("{}_{}", name, scale * 100);
+}
+
+std::string stageBmpName(std::string_view tag, int n, bool isCleard) {
+    const bool hasVariant = isCleard && std::ranges::count(hasClearBmpStages, tag) > 0;
+    return fmt::format("STAGE_BMP_{}_{}{}", tag, hasVariant ? "CLEAR_" : "", n);
+}
+
+}  // namespace
+
+BitmapDataMaster::Picture BitmapDataMaster::getItemBmp(std::string_view bmpTag, double scale) {
+    if (auto picture = findScaled(std::string(bmpTag), scale)) return picture;
+    return GAME_BMP_DIC[scaledKey(bmpTag, scale)] = findScaled(std::string(ITEM_SAMPLE), 1);
+}
+
+BitmapDataMaster::Picture BitmapDataMaster::getTitleBmp(int stageNo, int n) {
+    return find(GAME_BMP_DIC, fmt::format("TITLE_BMP_{}_{}", tagOf(stageNo), n));
+}
+
+BitmapDataMaster::Picture BitmapDataMaster::getStageGreyBmp(int stageNo) {
+    const auto nameOf = [this](int stage) { return "STAGE_GREY_BMP_" + tagOf(stage); };
+    if (auto picture = find(GAME_BMP_DIC, nameOf(stageNo))) return picture;
+    return GAME_BMP_DIC[nameOf(stageNo)] = find(GAME_BMP_DIC, nameOf(FALLBACK_STAGE));
+}
+
+BitmapDataMaster::Picture BitmapDataMaster::getStageBmp(int stageNo, int n, double scale, bool isCleard) {
+    const std::string name = isBeyondTable(stageNo) ? UNIMPLEMENTED : stageBmpName(tagOf(stageNo), n, isCleard);
+    if (auto picture = findScaled(name, scale)) return picture;
+    return GAME_BMP_DIC[scaledKey(name, scale)] = findScaled(stageBmpName(tagOf(FALLBACK_STAGE), n, false), scale);
+}
+
+BitmapDataMaster::Picture BitmapDataMaster::getCutInStageBmp(int stageNo) {
+    return find(GAME_BMP_DIC, isBeyondTable(stageNo) ? UNIMPLEMENTED : "CUT_IN_STAGE_BMP_" + tagOf(stageNo));
+}
+
+BitmapDataMaster::Picture BitmapDataMaster::getStickerBmp(int stickerNo) {
+    return find(STICKER_BMP_ARR, main_.pro->getStickerTag(stickerNo));
+}
+
+BitmapDataMaster::Picture BitmapDataMaster::sharePopSampleBmp() {
+    return find(GAME_BMP_DIC, fmt::format("{}1", stickerTag));
+}
+
+BitmapDataMaster::Picture BitmapDataMaster::find(Cache& cache, const std::string& name) {
+    Picture& kept = cache[name];
+    if (!kept) kept = load(name);
+    return kept;
+}
+
+BitmapDataMaster::Picture BitmapDataMaster::findScaled(const std::string& name, double scale) {
+    Picture& kept = GAME_BMP_DIC[scaledKey(name, scale)];
+    if (kept) return kept;
+    if (const Picture original = load(name)) kept = tarnkit::BitmapUtil::resize(*original, scale, scale);
+    return kept;
+}
+
+BitmapDataMaster::Picture BitmapDataMaster::load(const std::string& name) {
+    Picture picture = library_.picture(name);
+    if (!picture) missingNames_.insert(name);
+    return picture;
+}
+
+bool BitmapDataMaster::isBeyondTable(int stageNo) const {
+    return stageNo > main_.tables->getStageNum();
+}
+
+std::string BitmapDataMaster::tagOf(int stageNo) const {
+    return main_.tables->getStageTag(stageNo);
+}
+
+}  // namespace game

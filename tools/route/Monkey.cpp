@@ -1,0 +1,82 @@
+#include "Monkey.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "Instances.h"
+#include "game/GameScene.h"
+#include "shell/Main.h"
+#include "stage/STAGE_BASE.h"
+
+namespace route {
+namespace {
+
+constexpr int LONGEST_IDLE = 16;
+
+}  // namespace
+
+Monkey::Monkey(unsigned seed) : random_(seed) {
+    if (seed % 2 == 1) session_.restartWithStagesOpen([](const std::string&) { return true; });
+    session_.afterFrame = [this] { noteWhereItIs(); };
+}
+
+void Monkey::play(int frames) {
+    while (session_.frameCount() < frames) {
+        act();
+    }
+}
+
+std::string Monkey::report() const {
+    return fmt::format("{} frames; reached {}", session_.frameCount(), fmt::join(reached_, " "));
+}
+
+engine::Point Monkey::anywhere() {
+    return {static_cast<double>(below(shell::Main::stageWidth)), static_cast<double>(below(shell::Main::stageHeight))};
+}
+
+engine::Point Monkey::aimAt(std::initializer_list<std::string_view> hints) {
+    std::vector<engine::Point> centres;
+    findClip(session_.main(), [&](const engine::Clip& clip) {
+        const auto isInName = [&](std::string_view hint) { return clip.name().find(hint) != std::string::npos; };
+        if (std::ranges::any_of(hints, isInName) && clip.isShown()) centres.push_back(clip.globalBounds().centre());
+        return false;
+    });
+    std::erase_if(centres, [](engine::Point centre) { return !SCREEN.contains(centre); });
+    return centres.empty() ? anywhere() : centres[below(static_cast<int>(centres.size()))];
+}
+
+void Monkey::act() {
+    const auto dropSomewhere = [this] {
+        return aimAt({"swipeHitArea", "normal_"}) + engine::Point{0, game::ItemBar::DRAG_LIFT};
+    };
+    const auto idle = [this] {
+        for (int frames = below(LONGEST_IDLE); frames >= 0; --frames) {
+            session_.frame();
+        }
+    };
+    const std::pair<int, std::function<void()>> weightedMoves[]{
+        {300, idle},
+        {200, [this] { session_.tap(anywhere()); }},
+        {200, [this] { session_.tap(aimAt({"hitArea"})); }},
+        {120, [this] { session_.tap(aimAt({"Btn", "button"})); }},
+        {130, [&] { session_.drag(aimAt({"itemMC_"}), dropSomewhere); }},
+        {48, [this] { session_.drag(anywhere(), [this] { return anywhere(); }); }},
+        {2, [this] { session_.pressBackKey(); }},
+    };
+    int roll = below(1000);
+    for (const auto& [weight, move] : weightedMoves) {
+        if ((roll -= weight) < 0) return move();
+    }
+}
+
+void Monkey::noteWhereItIs() {
+    if (const game::GameScene* game = session_.game()) {
+        const stage::STAGE_BASE& stage = game->stage();
+        reached_.insert(stage.symbolName() + (stage.endTag.empty() ? "" : ":" + stage.endTag));
+    } else if (session_.scene()) {
+        reached_.emplace(shell::className(session_.scene()));
+    }
+}
+
+}  // namespace route

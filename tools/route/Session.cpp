@@ -1,0 +1,71 @@
+#include "Session.h"
+
+#include "Failure.h"
+#include "ads/AdManager.h"
+#include "game/BitmapDataMaster.h"
+#include "game/GameScene.h"
+#include "progress/Pro.h"
+#include "save/BaseSharedObject.h"
+#include "shell/BaseLoading.h"
+#include "sound/SoundMaster.h"
+
+namespace route {
+
+void Session::restartWithStagesOpen(const std::function<bool(const std::string&)>& isOpen) {
+    using progress::Tables;
+    for (int stageNo = 1; stageNo <= main().tables->getStageNum(); ++stageNo) {
+        if (!isOpen(main().tables->getStageTag(stageNo))) continue;
+        main().pro->changeStageStat(stageNo, Tables::STEP_KAIHO_TAIKI);
+        main().pro->changeStageStat(stageNo, Tables::STEP_TAIKI);
+    }
+    main().pro->_loop();
+    main().so->data["tutorial"] = 1;
+    main().so->flush();
+    app_.restart();
+}
+
+game::GameScene* Session::game() const {
+    return dynamic_cast<game::GameScene*>(main().sceneController->startedScene());
+}
+
+bool Session::isBehindCurtain() const {
+    return main().sceneController->loading->isShown();
+}
+
+bool Session::isUnderAd() const {
+    const ads::AdManager& ads = *main().adManager;
+    return ads.isShownJishaZengamen() || ads.isShownInterAdMC() || ads.isShownJishaWall();
+}
+
+void Session::frame() {
+    app_.step();
+    ++frameCount_;
+    checkFaults();
+    afterFrame();
+}
+
+void Session::checkFaults() const {
+    if (!app_.errors().empty()) throw Failure("the app logged: {}", app_.errors().front());
+    const auto& sounds = main().soundMaster->sm.unknownNames();
+    if (!sounds.empty()) throw Failure("the sound table has no {}", *sounds.begin());
+    const auto& pictures = main().bitmapDataMaster->missingNames();
+    if (game() && !pictures.empty()) throw Failure("the art has no picture {}", *pictures.begin());
+}
+
+void Session::tap(engine::Point point) {
+    app_.press(point);
+    app_.release(point);
+    frame();
+}
+
+void Session::drag(engine::Point from, const std::function<engine::Point()>& to) {
+    app_.press(from);
+    frame();
+    const engine::Point end = to();
+    app_.moveTo(end);
+    frame();
+    app_.release(end);
+    frame();
+}
+
+}  // namespace route

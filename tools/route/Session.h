@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "harness/App.h"
+
+namespace game {
+class GameScene;
+}
+
+namespace route {
+
+/// One run of the app on an empty save, in which every frame is checked for faults.
+class Session {
+public:
+    /// Starts the app again on a save whose tutorial is done and on which these stages are open.
+    void restartWithStagesOpen(const std::function<bool(const std::string& tag)>& isOpen);
+
+    shell::Main& main() const { return app_.main(); }
+    engine::Runtime& runtime() const { return app_.runtime(); }
+    std::optional<shell::SceneId> scene() const { return main().sceneController->getStartClass(); }
+    /// Null unless the game screen runs.
+    game::GameScene* game() const;
+    bool isBehindCurtain() const;
+    bool isUnderAd() const;
+    int frameCount() const { return frameCount_; }
+    std::optional<engine::Point> tapPointOf(const engine::DisplayObject& target) const { return app_.tapPointOf(target); }
+
+    /// Runs one frame. Throws `Failure` if the app has logged a problem or missed a picture or a sound.
+    void frame();
+    /// Each of these ends with the frame that acts on it.
+    void tap(engine::Point point);
+    void drag(engine::Point from, const std::function<engine::Point()>& to);
+    void pressBackKey() { app_.pressBackKey(); }
+
+    std::function<void()> afterFrame = [] {};
+
+private:
+    void checkFaults() const;
+
+    harness::App app_;
+    int frameCount_ = 0;
+};
+
+}  // namespace route
