@@ -46,7 +46,7 @@ TEST_F(GameScene, StartsTheMusicThatSuitsTheStage) {
 
 TEST_F(GameScene, AwardsAnEndingAtOnceAndOpensTheResult24FramesLater) {
     Probe& probe = retry("RAIN");
-    probe.gotoBad(2, {.play = {probe.anim}});
+    probe.gotoBad(2, {.play = {probe.refusal}});
     framesUntil([&] { return !probe.endTag.empty(); });
     EXPECT_FALSE(scene().clip("cameraBtn").visible());
     app.step(1);
@@ -56,7 +56,7 @@ TEST_F(GameScene, AwardsAnEndingAtOnceAndOpensTheResult24FramesLater) {
 
 TEST_F(GameScene, TheResultWaitsForAMenuOpenedAtTheLastMoment) {
     Probe& probe = retry("RAIN");
-    probe.gotoClear({.play = {probe.anim}});
+    probe.gotoClear({.play = {probe.refusal}});
     framesUntil([&] { return !probe.endTag.empty(); });
     openMenu();
     app.step(60);

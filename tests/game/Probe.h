@@ -21,10 +21,10 @@ Probe:
       place:
         - {name: running, frames: 50, place: [{name: deep, frames: 50}]}
         - {name: resting, frames: 50}
-    - {name: hitArea_a, area: [100, 300, 100, 100]}
-    - {name: hitArea_b, area: [300, 300, 100, 100]}
     - {name: swipeHitArea_a, area: [100, 300, 200, 200]}
     - {name: swipeHitArea_b, area: [250, 300, 200, 200]}
+    - {name: hitArea_a, area: [100, 300, 100, 100]}
+    - {name: hitArea_b, area: [300, 300, 100, 100]}
     - {name: fade, rect: [0, 0, 640, 1120], fill: "#000000"}
 )";
 

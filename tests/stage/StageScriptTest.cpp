@@ -64,8 +64,6 @@ TEST_F(Script, LabelsPlayAndStopSoundsAndAnUnlistedOneIsReported) {
 TEST_F(Script, ATapCountsOnlyInItsStepOnItsScreenAndIsNotKeptForLater) {
     std::string taps;
     Probe& probe = retry("NATTO", [&](Probe& stage) {
-        stage.onDrop(1, stage.swipeHitArea_a, {});
-        stage.onDrop(1, stage.swipeHitArea_b, {});
         stage.onTap({stage.hitArea_a}, [&] { taps += "a"; }).once();
         stage.onTap({stage.hitArea_b}, [&] { taps += "b"; }).onScreen(2);
     });

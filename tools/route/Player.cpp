@@ -93,7 +93,7 @@ std::optional<std::string> Player::play() {
         for (const Command& command : route_.commands) {
             command_ = &command;
             run(command.text);
-            shoot();
+            if (&command != &route_.commands.front()) shoot();
         }
         watchResult();
     } catch (const std::exception& error) {
@@ -109,6 +109,7 @@ void Player::run(const std::string& text) {
     Words a;
     const auto readyInstance = [&](const std::string& path) -> Clip& {
         driver.waitUntilReady();
+        shoot();
         return driver.instance(path);
     };
     const std::pair<const char*, std::function<void()>> grammar[]{
@@ -242,7 +243,7 @@ void Player::watchResult() {
 
 void Player::shootNowAndThen() {
     const game::GameScene* game = session_.game();
-    if (!game || game->pops().holdsStage() || game->pops().result()) return;
+    if (!game || game->pops().holdsStage() || !game->stage().endTag.empty()) return;
     if (game->cutIn().isRunning()) {
         const Clip& cutIn = game->clip("cutInMC");
         if (cutIn.alpha() == 1 && cutIn.clip("_cutInSetMC").isOnLastFrame() && !std::exchange(hasShotCutIn_, true)) shoot();
@@ -252,11 +253,15 @@ void Player::shootNowAndThen() {
 }
 
 void Player::shoot() {
-    if (options_.shots.empty() || driver_.isPausing() || session_.isBehindCurtain()) return;
+    const shell::Scene* scene = session_.main().sceneController->startedScene();
+    if (options_.shots.empty() || !scene || driver_.isPausing()) return;
     framesSinceShot_ = 0;
+    // The scene alone: a tap's ripple would cover the very thing that the tap has changed.
+    engine::DrawList screen;
+    scene->draw(screen, {});
     const game::GameScene* game = session_.game();
     const std::string moment = game ? fmt::format("step {}  {}", game->stage()._step, runningAnimation(game->stage())) : "";
-    sheet_.add(session_.runtime().drawList(), fmt::format("{}: {}", command_->line, command_->text),
+    sheet_.add(std::move(screen), fmt::format("{}: {}", command_->line, command_->text),
                fmt::format("#{}  {}", session_.frameCount(), moment));
 }
 
