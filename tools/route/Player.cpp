@@ -100,7 +100,7 @@ std::optional<std::string> Player::play() {
         failure = fmt::format("{}:{}: {}: {}", route_.file.string(), command_->line, command_->text, error.what());
         shoot();
     }
-    if (!options_.shots.empty()) sheet_.write(options_.shots / (route_.file.stem().string() + "-" + route_.name));
+    if (!options_.shots.empty()) shots_.write(options_.shots / (route_.file.stem().string() + "-" + route_.name));
     return failure;
 }
 
@@ -260,9 +260,9 @@ void Player::shoot() {
     engine::DrawList screen;
     scene->draw(screen, {});
     const game::GameScene* game = session_.game();
-    const std::string moment = game ? fmt::format("step {}  {}", game->stage()._step, runningAnimation(game->stage())) : "";
-    sheet_.add(std::move(screen), fmt::format("{}: {}", command_->line, command_->text),
-               fmt::format("#{}  {}", session_.frameCount(), moment));
+    const bool isActing = game && !game->cutIn().isRunning() && game->stage()._step != stage::STAGE_BASE::STEP_GAME;
+    const std::string animation = isActing ? runningAnimation(game->stage()) : "";
+    shots_.add(std::move(screen), fmt::format("{}: {}", command_->line, animation.empty() ? command_->text : animation));
 }
 
 }  // namespace route

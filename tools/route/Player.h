@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "ContactSheet.h"
 #include "Driver.h"
 #include "Route.h"
 #include "Session.h"
+#include "Shots.h"
 
 namespace route {
 
@@ -49,7 +49,7 @@ private:
     const Options& options_;
     Session session_;
     Driver driver_;
-    ContactSheet sheet_;
+    Shots shots_;
     const Command* command_ = nullptr;
     int stageNo_ = 0;
     int framesSinceShot_ = 0;
