@@ -14,6 +14,7 @@
 #include "game/GameScene.h"
 #include "progress/Pro.h"
 #include "shell/Main.h"
+#include "shell/SceneClass.h"
 #include "shell/SceneController.h"
 #include "stage/Registration.h"
 #include "stage/STAGE_BASE.h"
@@ -167,13 +168,18 @@ void Player::startStage(const std::string& tag) {
     }
     if (stageNo_ == 0) throw Failure("the stage table has no such tag");
     if (!stage::Registration::exists(tag)) throw Failure("the stage has no script");
-    main.pro->setStageSelectNo(stageNo_);
-    main.sceneController->toScene(SceneId::GAME);
+    enterStage();
+}
+
+void Player::enterStage() {
+    session_.main().pro->setStageSelectNo(stageNo_);
+    session_.main().sceneController->toScene(SceneId::GAME);
     driver_.waitForScene(SceneId::GAME);
 }
 
 void Player::startTutorial() {
     stageNo_ = 1;
+    if (!shell::findSceneClass(SceneId::TITLE)) return enterStage();  // Until the title screen exists.
     driver_.waitForScene(SceneId::TITLE);
     Clip& startBtn = driver_.instance("startBtn");
     driver_.waitUntil("the title's start button to take a tap",
