@@ -60,6 +60,8 @@ void BasePop::park() {
     stop();
     Tutility::park(*this);
     stat = 0;
+    // A press during the closing would otherwise be acted on at the next opening.
+    btnFlg = 0;
 }
 
 void BasePop::frameEnd() {
