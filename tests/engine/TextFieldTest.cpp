@@ -43,6 +43,11 @@ TEST(TextField, IsAlignedInItsBoxOrAboutItsOrigin) {
     EXPECT_NEAR(field.localBounds().y, -25, 0.1);
 }
 
+TEST(TextField, DrawsALongLineToItsEnd) {
+    const TextField field({0, 0, 200, 20}, {.size = 10}, "国国国国国国国国国国国国国国国国国国");
+    EXPECT_GT(inkOf(pictureOf(field)).width, 170);
+}
+
 TEST(TextField, ShrinksJustEnoughToFit) {
     for (const bool wrap : {false, true}) {
         const TextField field({0, 0, 100, 40}, {.size = 30, .wrap = wrap}, "お嬢様、朝でございます");
