@@ -16,11 +16,6 @@ namespace {
 constexpr double SLIDE_DISTANCE = 356;
 constexpr std::size_t TITLE_LENGTH = 7;
 
-std::string shortened(const std::string& title) {
-    if (tarnkit::Str::length(title) <= TITLE_LENGTH) return title;
-    return tarnkit::Str::left(title, TITLE_LENGTH - 1) + "…";
-}
-
 }  // namespace
 
 StickerFrame::StickerFrame(engine::Clip& frame) : frame_(frame), stickerEndPos(frame.position()) {
@@ -41,6 +36,11 @@ StickerFrame::StickerFrame(engine::Clip& frame) : frame_(frame), stickerEndPos(f
     frame_.hide();
 }
 
+std::string StickerFrame::shortTitle(const std::string& title) {
+    if (tarnkit::Str::length(title) <= TITLE_LENGTH) return title;
+    return tarnkit::Str::left(title, TITLE_LENGTH - 1) + "…";
+}
+
 void StickerFrame::slideIn() {
     frame_.show();
     stickerMove.moveSet(frame_, stickerEndPos.x, stickerEndPos.y);
@@ -54,7 +54,7 @@ void StickerFrame::showSticker(int stickerNo) {
 
     const int rarity = main.tables->getStickerRarity(stickerNo);
     frame_.clip("_wakuOpneMC").gotoAndStop(rarity);
-    frame_.textField("_stickerNameText").setText(shortened(main.tables->getStickerName(stickerNo)));
+    frame_.textField("_stickerNameText").setText(shortTitle(main.tables->getStickerName(stickerNo)));
 
     engine::Clip& shine = frame_.clip("_hikariMC");
     shine.setVisible(rarity > 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/MyMove.h"
@@ -21,6 +22,9 @@ public:
     /// Those of them that were not owned before.
     const std::vector<int>& newStickers() const { return resultnewStickerArr; }
     engine::Clip& button() const { return frame_; }
+
+    /// `title`, cut with an ellipsis if it has more characters than the card holds.
+    static std::string shortTitle(const std::string& title);
 
     void slideIn();
     void play_loop() { stickerMove.play_loop(); }

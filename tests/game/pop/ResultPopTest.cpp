@@ -3,7 +3,6 @@
 #include "game/pop/PopFixture.h"
 #include "game/pop/StageResultBase.h"
 #include "menu/album/StickerPop.h"
-#include "tarnkit/utility/Str.h"
 
 namespace {
 
@@ -70,8 +69,7 @@ TEST_F(ResultPopTest, NewStickersComeFirstAndStandOut) {
     open("BAD2");
     waitForButtons();
     const std::string& title = tables().getStickerName(tables().getStickerNo(CARD, 2));
-    EXPECT_EQ(frame().textField("_stickerNameText").text(),
-              tarnkit::Str::length(title) > 7 ? tarnkit::Str::left(title, 6) + "…" : title);
+    EXPECT_EQ(frame().textField("_stickerNameText").text(), game::StickerFrame::shortTitle(title));
     EXPECT_EQ(frame().textField("_stickerNumMC._numTxt").text(), "2");
     EXPECT_TRUE(frame().clip("_newMarkMC").visible());
     EXPECT_THAT(marks(panel().clip("stickerBox")), ElementsAre(1, 3, 4, 4, 4, 4));
@@ -113,6 +111,11 @@ TEST_F(ResultPopTest, EachPanelLeavesItsOwnRequest) {
         app.tap(panel().clip(button));
         EXPECT_EQ(pop->openFlg, request);
     }
+}
+
+TEST(StickerFrameTest, CutsATitleByCharactersNotBytes) {
+    EXPECT_EQ(game::StickerFrame::shortTitle("ごきげんようね"), "ごきげんようね");
+    EXPECT_EQ(game::StickerFrame::shortTitle("ごきげんようです"), "ごきげんよう…");
 }
 
 }  // namespace
