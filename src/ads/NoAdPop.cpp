@@ -7,7 +7,8 @@
 namespace ads {
 
 NoAdPop::NoAdPop() : BasePop("NoAdPop") {
-    addCloseButton(clip("_dialogMC._closeBtn"), [this] { btnFlg = 1; }, shell::ButtonManager::PRESS_SCALE);
+    addCloseButton(
+        clip("_dialogMC._closeBtn"), [this] { btnFlg = 1; }, shell::ButtonManager::PRESS_SCALE);
 }
 
 void NoAdPop::_open() {

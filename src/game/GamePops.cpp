@@ -70,7 +70,8 @@ void GamePops::openHint() {
 }
 
 void GamePops::openMissingStickers() {
-    if (bringUp(sticker_).setHintStickerArr(info_.number)) sticker_->_open(main_.pro->getStageSticker(info_.number).at(1));
+    if (bringUp(sticker_).setHintStickerArr(info_.number))
+        sticker_->_open(main_.pro->getStageSticker(info_.number).at(1));
 }
 
 bool GamePops::step() {

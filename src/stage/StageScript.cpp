@@ -65,7 +65,8 @@ TapRule& StageScript::onTap(const Clips& areas, Action action) {
 }
 
 TapRule& StageScript::onPress(Clip& button, const std::string& sound, Action action) {
-    main.buttonManager->addEventListenerDownUp(button, addTapRule({button}, std::move(action)), shell::ButtonManager::PRESS_SCALE);
+    main.buttonManager->addEventListenerDownUp(button, addTapRule({button}, std::move(action)),
+                                               shell::ButtonManager::PRESS_SCALE);
     main.buttonManager->changeSoundEfect(button, sound);
     return taps_.back();
 }

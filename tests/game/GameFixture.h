@@ -66,7 +66,8 @@ protected:
     }
 
     void drag(const engine::DisplayObject& slot, const engine::DisplayObject& target) {
-        app.drag(slot.globalBounds().centre(), target.globalBounds().centre() + engine::Point{0, game::ItemBar::DRAG_LIFT});
+        app.drag(slot.globalBounds().centre(),
+                 target.globalBounds().centre() + engine::Point{0, game::ItemBar::DRAG_LIFT});
     }
 
     void runUntilOpen(const std::function<const shell::BasePop*()>& pop) {

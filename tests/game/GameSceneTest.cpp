@@ -95,7 +95,8 @@ TEST_F(Pictures, AreKeptByNameAndScaleAndFallBackWhenMissing) {
 
     pictures.getStageBmp(6, 9, 1, true);
     pictures.getStageBmp(3, 9, 1, true);
-    EXPECT_THAT(pictures.missingNames(), testing::IsSupersetOf({"STAGE_BMP_COOK_CLEAR_9", "STAGE_BMP_RAIN_9", "STAGE_BMP_PARASOL_9"}));
+    EXPECT_THAT(pictures.missingNames(),
+                testing::IsSupersetOf({"STAGE_BMP_COOK_CLEAR_9", "STAGE_BMP_RAIN_9", "STAGE_BMP_PARASOL_9"}));
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ TEST(FadeMng, ReachesEachModeOnItsFrame) {
         if (frame < 63) fade.fadeStart();
     }
     const std::map<FadeMode, int> expected{
-        {FADE_MODE_UP, 1},             {FADE_MODE_RETURN, 30}, {FADE_MODE_DOWN, 31}, {FADE_MODE_ANIMSTART, 47},
-        {FADE_MODE_ANIMAFTERDOWN, 48}, {FADE_MODE_END, 62},    {FADE_MODE_NON, 63}};
+        {FADE_MODE_UP, 1},         {FADE_MODE_RETURN, 30},        {FADE_MODE_DOWN, 31},
+        {FADE_MODE_ANIMSTART, 47}, {FADE_MODE_ANIMAFTERDOWN, 48}, {FADE_MODE_END, 62},
+        {FADE_MODE_NON, 63}};
     EXPECT_EQ(firstSeen, expected);
 }
 

@@ -28,7 +28,8 @@ Probe:
     - {name: fade, rect: [0, 0, 640, 1120], fill: "#000000"}
 )";
 
-    Probe(std::shared_ptr<const engine::Symbol> art, SetUp setUp) : StageScript(std::move(art)), setUp_(std::move(setUp)) {}
+    Probe(std::shared_ptr<const engine::Symbol> art, SetUp setUp)
+        : StageScript(std::move(art)), setUp_(std::move(setUp)) {}
 
     void _start() override {
         initAnimation({anim, after, refusal, nest});

@@ -27,10 +27,14 @@ TEST_F(Scroller, PlacesAStageAlongItsScrollAxisOnly) {
         Point chosenByStage, expected;
         int screen;
     } cases[]{
-        {"SANKAN", 1, {-1000, 0}, {-1000, 0}, 1}, {"DOKKIRI", 1, {-1500, 0}, {-1500, 0}, 1},
-        {"SANTA", 0, {0, 1420}, {-880, 1420}, 2}, {"SANTA", 2, {}, {0, 0}, 1},
-        {"DOLL", 0, {}, {0, -1420}, 2},           {"SOKUTEI", 0, {}, {-640, 0}, 2},
-        {"SOKUTEI", 1, {}, {0, 0}, 1},            {"BEAR", 1, {}, {-1280, 0}, 3},
+        {"SANKAN", 1, {-1000, 0}, {-1000, 0}, 1},
+        {"DOKKIRI", 1, {-1500, 0}, {-1500, 0}, 1},
+        {"SANTA", 0, {0, 1420}, {-880, 1420}, 2},
+        {"SANTA", 2, {}, {0, 0}, 1},
+        {"DOLL", 0, {}, {0, -1420}, 2},
+        {"SOKUTEI", 0, {}, {-640, 0}, 2},
+        {"SOKUTEI", 1, {}, {0, 0}, 1},
+        {"BEAR", 1, {}, {-1280, 0}, 3},
     };
     for (const auto& each : cases) {
         main().pro->GameStepFlg = each.checkpoint;
@@ -53,7 +57,8 @@ TEST_F(Scroller, ArrivesOnTimeAndShowsTheControlsOfTheNewScreen) {
         {"DOLL", "upBtn", 15, {0, 0}, "downBtn"},
     };
     for (const auto& each : cases) {
-        const Probe& probe = retry(each.tag, [&](Probe& stage) { stage.upBtnOnFlg = stage.upBtnOffFlg = each.arrow[0] == 'u'; });
+        const Probe& probe =
+            retry(each.tag, [&](Probe& stage) { stage.upBtnOnFlg = stage.upBtnOffFlg = each.arrow[0] == 'u'; });
         tap(scene().clip(each.arrow));
         EXPECT_EQ(shownControls(), "") << each.tag;
         EXPECT_EQ(framesToArrive(), each.frames) << each.tag;

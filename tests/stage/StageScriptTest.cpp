@@ -50,8 +50,8 @@ TEST_F(Script, LabelsPlayAndStopSoundsAndAnUnlistedOneIsReported) {
     const struct {
         const char *label, *sound;
         bool plays;
-    } steps[]{{"SE_CAR_STOP", "SE_CAR_STOP", true}, {"STOP_SE_CAR_STOP", "SE_CAR_STOP", false},
-              {"SE_CAR_2", "SE_CAR_STOP", true},    {"SE_KAKUDAI3", "SE_KAKUDAI", true},
+    } steps[]{{"SE_CAR_STOP", "SE_CAR_STOP", true},     {"STOP_SE_CAR_STOP", "SE_CAR_STOP", false},
+              {"SE_CAR_2", "SE_CAR_STOP", true},        {"SE_KAKUDAI3", "SE_KAKUDAI", true},
               {"SE_KAKUDAI_STOP", "SE_KAKUDAI", false}, {"SE_WALK", "SE_WALK", false}};
     for (const auto& [label, sound, plays] : steps) {
         probe.soundControler(label);
@@ -102,7 +102,9 @@ TEST_F(Script, TheFirstAreaUnderAnItemDecides) {
 }
 
 TEST_F(Script, AnOpeningPlaysAfterItsWaitAndARetrySkipsIt) {
-    const auto setUp = [](Probe& stage) { stage.startWith({.clip = stage.after, .wait = 10, .replaces = {stage.idle}}); };
+    const auto setUp = [](Probe& stage) {
+        stage.startWith({.clip = stage.after, .wait = 10, .replaces = {stage.idle}});
+    };
     Probe& first = play("RAIN", setUp);
     framesUntil([&] { return !scene().cutIn().isRunning(); });
     EXPECT_FALSE(first.idle.visible());
@@ -144,12 +146,18 @@ TEST_F(Script, EndingsKeepTheirTiming) {
         const char* music;
     } cases[]{
         {"no wait", false, [](auto&, auto&) {}, 19, "BGM_MAIN"},
-        {"label and wait", false, [](auto& ending, auto&) { ending.until = "MARK", ending.wait = 36; }, 9 + 36, "BGM_MAIN"},
-        {"after-scene", true, [](auto& ending, auto& after) { ending.wait = 24, after.wait = 12; }, 19 + 24 + 47 + 29 + 12, "BGM_AFTER"},
-        {"played under the cover", true, [](auto&, auto& after) { after.playAt = after.watchAt = FADE_MODE_RETURN; }, 19 + 30 + 29, "BGM_AFTER"},
-        {"timed from its start", true, [](auto&, auto& after) { after.waitFrom = FADE_MODE_ANIMSTART, after.wait = 72; }, 19 + 47 + 72, "BGM_AFTER"},
+        {"label and wait", false, [](auto& ending, auto&) { ending.until = "MARK", ending.wait = 36; }, 9 + 36,
+         "BGM_MAIN"},
+        {"after-scene", true, [](auto& ending, auto& after) { ending.wait = 24, after.wait = 12; },
+         19 + 24 + 47 + 29 + 12, "BGM_AFTER"},
+        {"played under the cover", true, [](auto&, auto& after) { after.playAt = after.watchAt = FADE_MODE_RETURN; },
+         19 + 30 + 29, "BGM_AFTER"},
+        {"timed from its start", true,
+         [](auto&, auto& after) { after.waitFrom = FADE_MODE_ANIMSTART, after.wait = 72; }, 19 + 47 + 72, "BGM_AFTER"},
         {"timed from the fade's end, music untouched", true,
-         [](auto&, auto& after) { after.waitFrom = FADE_MODE_END, after.wait = 60, after.fadeMusic = false, after.music = ""; },
+         [](auto&, auto& after) {
+             after.waitFrom = FADE_MODE_END, after.wait = 60, after.fadeMusic = false, after.music = "";
+         },
          19 + 62 + 60, "BGM_MAIN"},
     };
     for (const auto& each : cases) {

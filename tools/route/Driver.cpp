@@ -124,7 +124,8 @@ void Driver::drag(int itemNo, engine::Clip& target, bool waitsForReady) {
     if (held == items.end()) throw Failure("expected item {} in the bar, saw it missing", itemNo);
     const engine::Clip& icon = slot(held - items.begin());
     const auto from = session_.tapPointOf(icon);
-    if (!from) throw Failure("expected item {} to take a press, but {}", itemNo, whyNotTappable(session_.runtime(), icon));
+    if (!from)
+        throw Failure("expected item {} to take a press, but {}", itemNo, whyNotTappable(session_.runtime(), icon));
 
     session_.drag(*from, [&] {
         const engine::Point finger = target.globalBounds().centre() + engine::Point{0, game::ItemBar::DRAG_LIFT};
@@ -163,9 +164,8 @@ void Driver::closeMenu() {
 
 void Driver::openMenu() {
     do {
-        waitUntil("the menu button to take a tap", [this] {
-            return !game().cutIn().isRunning() && session_.tapPointOf(menuButton());
-        });
+        waitUntil("the menu button to take a tap",
+                  [this] { return !game().cutIn().isRunning() && session_.tapPointOf(menuButton()); });
     } while (!pressMenu());
 }
 

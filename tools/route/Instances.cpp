@@ -31,7 +31,8 @@ engine::Clip* findClip(const engine::Container& root, const std::function<bool(e
 
 engine::Clip* findPath(const engine::Container& root, std::string_view path) {
     const std::size_t dot = path.find('.');
-    engine::Clip* first = findClip(root, [name = path.substr(0, dot)](engine::Clip& clip) { return clip.name() == name; });
+    engine::Clip* first =
+        findClip(root, [name = path.substr(0, dot)](engine::Clip& clip) { return clip.name() == name; });
     return first && dot != path.npos ? findPath(*first, path.substr(dot + 1)) : first;
 }
 

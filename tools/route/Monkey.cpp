@@ -59,7 +59,10 @@ void Monkey::act() {
         {300, idle},
         {200, [this] { session_.tap(anywhere()); }},
         {200, [this] { session_.tap(aimAt({"hitArea"})); }},
-        {120, [this] { session_.tap(aimAt({"Btn", "button"})); }},
+        {120,
+         [this] {
+             session_.tap(aimAt({"Btn", "button"}));
+         }},
         {130, [&] { session_.drag(aimAt({"itemMC_"}), dropSomewhere); }},
         {48, [this] { session_.drag(anywhere(), [this] { return anywhere(); }); }},
         {2, [this] { session_.pressBackKey(); }},

@@ -73,7 +73,8 @@ const Value& named(const std::map<std::string, Value>& choices, const std::strin
 std::string runningAnimation(const Clip& stage) {
     const Clip* longest = nullptr;
     findClip(stage, [&](const Clip& clip) {
-        const bool runs = !clip.name().empty() && clip.isShown() && clip.isPlaying() && clip.totalFrames() > 1;
+        const bool isIdlePicture = clip.name().empty() || clip.name().starts_with("normal");
+        const bool runs = !isIdlePicture && clip.isShown() && clip.isPlaying() && clip.totalFrames() > 1;
         if (runs && (!longest || clip.totalFrames() > longest->totalFrames())) longest = &clip;
         return false;
     });
@@ -125,7 +126,7 @@ void Player::run(const std::string& text) {
         {"start", [&] { driver.press("startBtn", true); }},
         {"now start", [&] { driver.press("startBtn", false); }},
         {"menu", [&] { driver.openAndCloseMenu(); }},
-        {"retry", [&] { driver.retry(); }},
+        {"retry", [&] { retry(); }},
         {"wait _", [&] { wait(number(a[0])); }},
         {"until visible _", [&] { untilClip(a[0], "visible", [](Clip& clip) { return clip.isShown(); }); }},
         {"until hidden _", [&] { untilClip(a[0], "hidden", [](Clip& clip) { return !clip.isShown(); }); }},
@@ -188,6 +189,11 @@ void Player::startTutorial() {
     driver_.waitForScene(SceneId::GAME);
 }
 
+void Player::retry() {
+    watchResult();
+    driver_.retry();
+}
+
 void Player::wait(int frames) {
     while (frames-- > 0) {
         driver_.waitFrame();
@@ -202,10 +208,12 @@ bool Player::isAtRest(const Clip& clip) const {
 void Player::untilClip(const std::string& path, const std::string& state, const std::function<bool(Clip&)>& holds) {
     const engine::Weak<Clip> clip = driver_.instance(path);
     try {
-        driver_.waitUntil(path + " " + state, [&] { return clip && holds(*clip.get()); }, [&] { return !clip; });
+        driver_.waitUntil(
+            path + " " + state, [&] { return clip && holds(*clip.get()); }, [&] { return !clip; });
     } catch (const Failure& failure) {
         if (!clip) throw;
-        throw Failure("{}; it is {} on frame {}", failure.what(), clip->isShown() ? "visible" : "hidden", clip->currentFrame());
+        throw Failure("{}; it is {} on frame {}", failure.what(), clip->isShown() ? "visible" : "hidden",
+                      clip->currentFrame());
     }
 }
 
@@ -225,7 +233,8 @@ void Player::expectItems(const Words& numbers) {
     std::vector<int> expected;
     std::ranges::transform(numbers, std::back_inserter(expected), number);
     const std::vector<int>& held = driver_.game().itemBar().items();
-    if (held != expected) throw Failure("expected the items [{}], saw [{}]", fmt::join(expected, " "), fmt::join(held, " "));
+    if (held != expected)
+        throw Failure("expected the items [{}], saw [{}]", fmt::join(expected, " "), fmt::join(held, " "));
 }
 
 void Player::expectVisible(const std::string& path, bool visible) {
@@ -240,7 +249,7 @@ void Player::expectSticker(int slot, bool owned) {
     throw Failure("expected it {}, saw it {}", owned ? "owned" : "not owned", owned ? "not owned" : "owned");
 }
 
-// The result asks for its pictures and sounds as it unfolds, so a route that ends on it sees it through.
+// The result asks for its pictures and sounds as it unfolds, so it is seen through before it is left.
 void Player::watchResult() {
     if (!session_.game() || !session_.game()->pops().result()) return;
     wait(RESULT_FRAMES);
@@ -252,7 +261,8 @@ void Player::shootNowAndThen() {
     if (!game || game->pops().holdsStage() || !game->stage().endTag.empty()) return;
     if (game->cutIn().isRunning()) {
         const Clip& cutIn = game->clip("cutInMC");
-        if (cutIn.alpha() == 1 && cutIn.clip("_cutInSetMC").isOnLastFrame() && !std::exchange(hasShotCutIn_, true)) shoot();
+        if (cutIn.alpha() == 1 && cutIn.clip("_cutInSetMC").isOnLastFrame() && !std::exchange(hasShotCutIn_, true))
+            shoot();
     } else if (++framesSinceShot_ >= FRAMES_PER_SHOT) {
         shoot();
     }
@@ -268,7 +278,8 @@ void Player::shoot() {
     const game::GameScene* game = session_.game();
     const bool isActing = game && !game->cutIn().isRunning() && game->stage()._step != stage::STAGE_BASE::STEP_GAME;
     const std::string animation = isActing ? runningAnimation(game->stage()) : "";
-    shots_.add(std::move(screen), fmt::format("{}: {}", command_->line, animation.empty() ? command_->text : animation));
+    shots_.add(std::move(screen),
+               fmt::format("{}: {}", command_->line, animation.empty() ? command_->text : animation));
 }
 
 }  // namespace route

@@ -33,6 +33,7 @@ private:
     void startStage(const std::string& tag);
     void startTutorial();
     void enterStage();
+    void retry();
     void wait(int frames);
     bool isAtRest(const engine::Clip& clip) const;
     void untilClip(const std::string& path, const std::string& state, const std::function<bool(engine::Clip&)>& holds);

@@ -25,7 +25,9 @@ public:
     bool isBehindCurtain() const;
     bool isUnderAd() const;
     int frameCount() const { return frameCount_; }
-    std::optional<engine::Point> tapPointOf(const engine::DisplayObject& target) const { return app_.tapPointOf(target); }
+    std::optional<engine::Point> tapPointOf(const engine::DisplayObject& target) const {
+        return app_.tapPointOf(target);
+    }
 
     /// Runs one frame. Throws `Failure` if the app has logged a problem or missed a picture or a sound.
     void frame();

@@ -16,7 +16,8 @@ constexpr std::size_t CELLS_PER_SHEET = 18;
 
 void Shots::add(engine::DrawList screen, std::string caption) {
     if (screen == lastScreen_) return;
-    if (sheets_.empty() || sheets_.back().size() == CELLS_PER_SHEET) sheets_.emplace_back(CELL_WIDTH, CELL_HEIGHT, COLUMNS);
+    if (sheets_.empty() || sheets_.back().size() == CELLS_PER_SHEET)
+        sheets_.emplace_back(CELL_WIDTH, CELL_HEIGHT, COLUMNS);
     sheets_.back().add(screen, SCREEN, std::move(caption));
     lastScreen_ = std::move(screen);
 }

@@ -1,8 +1,8 @@
 #include "game/pop/HintPop.h"
 
-#include <fmt/core.h>
-
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "ads/AdManager.h"
 #include "ads/NoAdPop.h"

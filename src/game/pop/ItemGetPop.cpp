@@ -1,8 +1,8 @@
 #include "game/pop/ItemGetPop.h"
 
-#include <fmt/core.h>
-
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "game/ItemMC.h"
 #include "shell/ButtonManager.h"
@@ -14,7 +14,8 @@ namespace game {
 
 ItemGetPop::ItemGetPop() : BasePop("ItemGetPop"), _itemMC(child<ItemMC>("_dialogMC._itemMC")) {
     shell::Tutility::toEnabled(_itemMC, false);
-    addCloseButton(clip("_dialogMC._closeBtn"), [this] { closeCommon(); }, shell::ButtonManager::PRESS_SCALE);
+    addCloseButton(
+        clip("_dialogMC._closeBtn"), [this] { closeCommon(); }, shell::ButtonManager::PRESS_SCALE);
 }
 
 void ItemGetPop::setCallBackFunction(std::function<void(int)> callback) {

@@ -13,7 +13,8 @@ constexpr int LOGO_START = 2;
 }  // namespace
 
 StageResultBase::StageResultBase(std::string_view symbolName) : Clip(symbolName) {
-    for (Clip* scenery : {&titleMC, &shMC, &adWakuMC, &effectMC}) McUtil::disableTap(*scenery);
+    for (Clip* scenery : {&titleMC, &shMC, &adWakuMC, &effectMC})
+        McUtil::disableTap(*scenery);
     for (Clip* waiting : {&titleMC, &effectMC}) {
         waiting->hide();
         McUtil::stopAllClips(*waiting);

@@ -1,8 +1,8 @@
 #include "game/pop/StickerBox.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "progress/Pro.h"
 #include "shell/Main.h"

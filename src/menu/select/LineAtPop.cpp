@@ -15,8 +15,10 @@ enum Button { ADD_FRIEND = 1, CLOSE };
 
 LineAtPop::LineAtPop() : BasePop("LineAtPop") {
     constexpr double SCALE = shell::ButtonManager::PRESS_SCALE;
-    main->buttonManager->addEventListenerDownUp(clip("_dialogMC._tuikaBtn"), [this] { btnFlg = ADD_FRIEND; }, SCALE);
-    addCloseButton(clip("_dialogMC._closeBtn"), [this] { btnFlg = CLOSE; }, SCALE);
+    main->buttonManager->addEventListenerDownUp(
+        clip("_dialogMC._tuikaBtn"), [this] { btnFlg = ADD_FRIEND; }, SCALE);
+    addCloseButton(
+        clip("_dialogMC._closeBtn"), [this] { btnFlg = CLOSE; }, SCALE);
 }
 
 void LineAtPop::_open() {

@@ -1,6 +1,5 @@
-#include "game/pop/HintPop.h"
-
 #include "ads/NoAdPop.h"
+#include "game/pop/HintPop.h"
 #include "game/pop/KaihoPop.h"
 #include "game/pop/PopFixture.h"
 

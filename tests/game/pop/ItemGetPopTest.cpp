@@ -1,6 +1,5 @@
-#include "game/pop/ItemGetPop.h"
-
 #include "game/ItemMC.h"
+#include "game/pop/ItemGetPop.h"
 #include "game/pop/PopFixture.h"
 
 namespace {

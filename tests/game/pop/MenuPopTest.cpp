@@ -1,5 +1,4 @@
 #include "game/pop/MenuPop.h"
-
 #include "game/pop/PopFixture.h"
 
 namespace {

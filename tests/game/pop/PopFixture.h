@@ -1,8 +1,8 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <fstream>
+
+#include <gmock/gmock.h>
 
 #include "engine/display/TextField.h"
 #include "harness/App.h"
@@ -66,7 +66,8 @@ protected:
     void endPlay(const std::string& endTag, std::initializer_list<int> slots = {}) {
         pro().stickerArrReset();
         pro().resetNewflg();
-        for (const int slot : slots) pro().setStickerStatGameScene(slot);
+        for (const int slot : slots)
+            pro().setStickerStatGameScene(slot);
         pro().setEndFlg(endTag);
     }
 

@@ -1,6 +1,5 @@
-#include "game/pop/ResultPop.h"
-
 #include "game/pop/PopFixture.h"
+#include "game/pop/ResultPop.h"
 #include "game/pop/StageResultBase.h"
 #include "menu/album/StickerPop.h"
 
@@ -34,9 +33,8 @@ protected:
 };
 
 TEST_F(ResultPopTest, ShowsThePictureOfTheEndingAndItsVariant) {
-    for (const auto& [endTag, variant, name] : {std::tuple{"BAD2", 0, "BadMC_CARD_2"},
-                                                {"BAD2", 3, "BadMC_CARD_2_3"},
-                                                {"CLEAR1", 3, "ClearMC_CARD_1"}}) {
+    for (const auto& [endTag, variant, name] :
+         {std::tuple{"BAD2", 0, "BadMC_CARD_2"}, {"BAD2", 3, "BadMC_CARD_2_3"}, {"CLEAR1", 3, "ClearMC_CARD_1"}}) {
         open(endTag, variant);
         EXPECT_EQ(dynamic_cast<engine::Clip&>(*panel().clip("_shMC").children().at(0)).symbolName(), name);
     }
@@ -104,8 +102,8 @@ TEST_F(ResultPopTest, TheStickerPopUpsOpenOnlyOnceTheButtonsAreShown) {
 }
 
 TEST_F(ResultPopTest, EachPanelLeavesItsOwnRequest) {
-    for (const auto& [endTag, button, request] : {std::tuple{"BAD1", "_hintBtn", ResultPop::OPEN_HINT},
-                                                  {"CLEAR1", "_shareBtn", ResultPop::OPEN_STAGE_SHARE}}) {
+    for (const auto& [endTag, button, request] :
+         {std::tuple{"BAD1", "_hintBtn", ResultPop::OPEN_HINT}, {"CLEAR1", "_shareBtn", ResultPop::OPEN_STAGE_SHARE}}) {
         open(endTag);
         waitForButtons();
         app.tap(panel().clip(button));
