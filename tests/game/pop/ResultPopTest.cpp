@@ -111,6 +111,16 @@ TEST_F(ResultPopTest, EachPanelLeavesItsOwnRequest) {
     }
 }
 
+TEST_F(ResultPopTest, TheFriendPopUpCoversTheResultUntilItIsClosed) {
+    open("CLEAR1");
+    waitForButtons();
+    tapAndSettle(panel().clip("_lineAtBtn"));
+    EXPECT_FALSE(app.tapPointOf(panel()._stageBtn));
+    tapAndSettle(pop->clip("LineAtPop._dialogMC._closeBtn"));
+    app.tap(panel()._stageBtn);
+    app.waitForScene(shell::SceneId::SELECT);
+}
+
 TEST(StickerFrameTest, CutsATitleByCharactersNotBytes) {
     EXPECT_EQ(game::StickerFrame::shortTitle("ごきげんようね"), "ごきげんようね");
     EXPECT_EQ(game::StickerFrame::shortTitle("ごきげんようです"), "ごきげんよう…");
