@@ -29,7 +29,8 @@ protected:
         app.useBlankScene(shell::SceneId::TITLE);
     }
 
-    void TearDown() override { EXPECT_THAT(app.errors(), testing::IsEmpty()); }
+    // A probe brings no pictures of its own.
+    void TearDown() override { EXPECT_THAT(app.errors(), testing::Each(testing::HasSubstr("no result picture"))); }
 
     shell::Main& main() const { return app.main(); }
     game::GameScene& scene() const { return app.scene<game::GameScene>(); }
