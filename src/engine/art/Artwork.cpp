@@ -64,7 +64,12 @@ Rect Artwork::bounds() const {
 }
 
 void Artwork::paint(Canvas& canvas, const std::string& styleSheet) const {
-    const Rect box = bounds();
+    // Every translucent group costs a surface as large as the view, so the view is only what the canvas can show.
+    // A filter reads beyond that, and needs the whole.
+    Rect box = bounds();
+    if (source_.markup.find("<filter") == std::string::npos) {
+        box = box.intersected(PixelRect::around(clipExtents(canvas.context)).toRect());
+    }
     if (box.isEmpty()) return;
     const Handle handle = open(source_, box, styleSheet);
     const RsvgRectangle view = viewport(box);

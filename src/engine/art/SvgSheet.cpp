@@ -40,6 +40,28 @@ std::string referenceIn(pugi::xml_attribute attribute) {
     return std::string(rest.substr(0, rest.find(')')));
 }
 
+/// The value of a presentation attribute on `node` or its nearest ancestor that has it.
+std::string_view inheritedValue(pugi::xml_node node, const char* name, std::string_view otherwise) {
+    for (; node; node = node.parent()) {
+        if (const auto attribute = node.attribute(name)) return attribute.value();
+    }
+    return otherwise;
+}
+
+/// `opacity` makes librsvg compose an element on a surface as large as the whole drawing. On a shape that is only
+/// filled or only stroked, the opacity of the paint looks the same and costs nothing.
+void moveOpacityToPaint(pugi::xml_node node) {
+    constexpr std::string_view SHAPES[] = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
+    pugi::xml_attribute opacity = node.attribute("opacity");
+    if (!opacity || node.attribute("style") || std::ranges::count(SHAPES, node.name()) == 0) return;
+    if (inheritedValue(node, "fill", "black") != "none" && inheritedValue(node, "stroke", "none") != "none") return;
+    if (inheritedValue(node, "fill-opacity", "1") != "1" || inheritedValue(node, "stroke-opacity", "1") != "1") return;
+    node.remove_attribute("fill-opacity");
+    node.remove_attribute("stroke-opacity");
+    opacity.set_name("fill-opacity");
+    node.append_attribute("stroke-opacity") = opacity.value();
+}
+
 bool describesThePage(std::string_view attribute) {
     return attribute == "viewBox" || attribute == "width" || attribute == "height" || attribute == "id" ||
            attribute.starts_with("xmlns") || attribute.find(':') != std::string_view::npos;
@@ -73,6 +95,7 @@ public:
 private:
     void index(pugi::xml_node node, pugi::xml_node root) {
         const std::string_view tag = node.name();
+        moveOpacityToPaint(node);
         if (tag == "style") styles_ += markupOf(node);
         const std::string id = node.attribute("id").value();
         if (id.empty()) return;

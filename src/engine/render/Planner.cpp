@@ -104,7 +104,7 @@ PaintPlan Planner::withHalo(PaintPlan content, double radius, Color color, const
     RasterPtr& raster = halos_[key.value()];
     if (!raster) raster = previousHalos_[key.value()];
     if (!raster) {
-        raster = std::make_shared<Raster>(area, [=, content = std::move(content)](Image& image) {
+        raster = std::make_shared<Raster>(area, [=, content = std::move(content)](Image& image, const PixelRect&) {
             Compositor(image, area).paint(content, area);
             addHalo(image, radius, color);
         });

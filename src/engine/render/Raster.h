@@ -13,16 +13,21 @@ namespace engine {
 /// to tell them from the pixels of the frame.
 class Raster {
 public:
-    /// `paint` gets a transparent image of the size of `area`.
-    Raster(const PixelRect& area, std::function<void(Image&)> paint);
+    /// Paints `part` of the plane on a transparent image of that size.
+    using Painter = std::function<void(Image& image, const PixelRect& part)>;
+
+    /// The raster is painted in `bands` parts, one below the other, which several threads may share.
+    Raster(const PixelRect& area, Painter paint, int bands = 1);
 
     /// No two rasters ever share one.
     std::uint64_t serial() const { return serial_; }
     /// Where the image lies in the plane that it is a part of.
     const PixelRect& area() const { return area_; }
 
-    bool isPainted() const { return painted_; }
-    /// Paints the raster, or waits for the thread that is doing so.
+    bool isPainted() const { return bandsLeft_ == 0; }
+    int bandCount() const { return static_cast<int>(bands_.size()); }
+    /// These paint what is missing, or wait for the thread that is doing so.
+    void ensureBandPainted(int index);
     void ensurePainted();
 
     // These need a painted raster.
@@ -37,13 +42,20 @@ private:
         int end;
     };
 
-    void findOpaqueRuns();
+    struct Band {
+        std::mutex painting;
+        bool painted = false;
+    };
+
+    void keep(Image band, int top);
+    Run opaqueRunOf(int y) const;
 
     std::uint64_t serial_;
     PixelRect area_;
-    std::function<void(Image&)> paint_;
-    std::mutex painting_;
-    std::atomic<bool> painted_ = false;
+    Painter paint_;
+    std::vector<Band> bands_;
+    std::atomic<int> bandsLeft_;
+    std::once_flag allocated_;
     Image image_;
     /// For each row, the opaque texels around its middle.
     std::vector<Run> opaqueRuns_;

@@ -31,6 +31,10 @@ constexpr double IMPROVEMENT_BUDGET = 1;
 /// Even the smallest raster takes time to set up.
 constexpr double MIN_IMPROVEMENT_COST = IMPROVEMENT_BUDGET / 12;
 
+/// Large rasters are shared out among the workers.
+constexpr int TEXELS_TO_A_BAND = 200'000;
+constexpr int MAX_BANDS = 16;
+
 constexpr int MAX_SIDE = 8192;
 /// Of a huge visual, this fraction more than is visible is rasterised on each side, so that it can pan.
 constexpr double PAN_MARGIN = 0.2;
@@ -209,14 +213,16 @@ RasterCache::Version& RasterCache::add(Entry& entry, const Request& request, Poi
         area =
             area.intersected(visible.inflated(static_cast<int>(PAN_MARGIN * std::min(visible.width, visible.height))));
     }
-    auto paint = [source = entry.visual, face = entry.face, area, scale](Image& image) {
+    auto paint = [source = entry.visual, face = entry.face, scale](Image& image, const PixelRect& part) {
         const VisualPtr visual = source.lock();
-        const Surface surface(image, {1.0 * area.x, 1.0 * area.y});
+        const Surface surface(image, {1.0 * part.x, 1.0 * part.y});
         Canvas canvas{surface.context()};
         if (!visual || !transform(canvas.context, Matrix::scaling(scale.x, scale.y))) return;
         face == Face::PAINT ? visual->paint(canvas) : visual->paintShape(canvas);
     };
-    return entry.versions.emplace_back(Version{std::make_shared<Raster>(area, std::move(paint)), scale, frameNumber_});
+    const auto bands = static_cast<int>(std::clamp<std::int64_t>(area.area() / TEXELS_TO_A_BAND, 1, MAX_BANDS));
+    return entry.versions.emplace_back(
+        Version{std::make_shared<Raster>(area, std::move(paint), bands), scale, frameNumber_});
 }
 
 void RasterCache::evict() {

@@ -72,9 +72,19 @@ private:
             clip = clip.intersected(PixelRect::nearest(viewport.stageToPixels.apply(viewport.visibleStage)));
         }
         Planner::Result result = planner_.plan(list, viewport.stageToPixels, clip);
-        workers_.runAll(result.unpainted.size(), [&](std::size_t i) { result.unpainted[i]->ensurePainted(); });
+        paintRasters(result.unpainted);
         result.plan.insert(result.plan.begin(), {frame_.rect(), PaintOp::Fill{pixel::from(Color::rgb(0x000000))}});
         return std::move(result.plan);
+    }
+
+    void paintRasters(const std::vector<RasterPtr>& rasters) {
+        std::vector<std::pair<Raster*, int>> bands;
+        for (const RasterPtr& raster : rasters) {
+            for (int band = 0; band < raster->bandCount(); ++band) {
+                bands.emplace_back(raster.get(), band);
+            }
+        }
+        workers_.runAll(bands.size(), [&](std::size_t i) { bands[i].first->ensureBandPainted(bands[i].second); });
     }
 
     void prefetch(const DrawList& list, double density) {

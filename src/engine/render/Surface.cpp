@@ -21,6 +21,12 @@ Matrix currentMatrix(cairo_t* context) {
     return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
 }
 
+Rect clipExtents(cairo_t* context) {
+    double left, top, right, bottom;
+    cairo_clip_extents(context, &left, &top, &right, &bottom);
+    return {left, top, right - left, bottom - top};
+}
+
 bool transform(cairo_t* context, const Matrix& matrix) {
     const Matrix m = currentMatrix(context) * matrix;
     if (!m.inverted() || !std::isfinite(m.tx + m.ty)) return false;

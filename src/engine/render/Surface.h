@@ -46,6 +46,8 @@ private:
 };
 
 Matrix currentMatrix(cairo_t* context);
+/// The box around what the clip leaves open, in the current coordinates.
+Rect clipExtents(cairo_t* context);
 /// Applies `matrix` inside the current transform. Refuses one that flattens the plane, which would break the context.
 [[nodiscard]] bool transform(cairo_t* context, const Matrix& matrix);
 void setSourceColor(cairo_t* context, Color color);

@@ -10,9 +10,7 @@ namespace {
 PixelRect openPixels(cairo_t* context) {
     const SavedState saved(context);
     cairo_identity_matrix(context);
-    double left, top, right, bottom;
-    cairo_clip_extents(context, &left, &top, &right, &bottom);
-    return PixelRect::around({left, top, right - left, bottom - top});
+    return PixelRect::around(clipExtents(context));
 }
 
 /// Pixels on which something is composed and filtered before it goes to the canvas.
