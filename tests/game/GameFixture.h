@@ -21,7 +21,7 @@ namespace fixture {
 /// The whole app after its tutorial, with a `Probe` in the place of any stage.
 class GameFixture : public testing::Test {
 protected:
-    GameFixture() {
+    explicit GameFixture(platform::Settings settings = {}) : app(std::move(settings)) {
         std::ofstream(artFolder_.path() / "probe.yaml") << Probe::ART;
         main().so->data["tutorial"] = 1;
         main().so->flush();

@@ -10,6 +10,7 @@ public:
     using SetUp = std::function<void(Probe&)>;
 
     static constexpr const char* ART = R"(
+Chosen: {frames: 20, labels: {2: fuwafuwa, 12: kettei}}
 Probe:
   place:
     - {name: idle, rect: [100, 600, 100, 200], fill: "#ff0000"}
@@ -21,6 +22,16 @@ Probe:
       place:
         - {name: running, frames: 50, place: [{name: deep, frames: 50}]}
         - {name: resting, frames: 50}
+    - name: zoom
+      frames: 15
+      labels: {8: openEnd, 9: close}
+      actions: {1: [stop, hide], 2: show, 8: stop}
+    - name: selects
+      place:
+        - {name: btn_off_blue}
+        - {name: btn_off_green}
+        - {name: btn_on_blue, use: Chosen, hidden: true}
+        - {name: btn_on_green, use: Chosen, hidden: true}
     - {name: swipeHitArea_a, area: [100, 300, 200, 200]}
     - {name: swipeHitArea_b, area: [250, 300, 200, 200]}
     - {name: hitArea_a, area: [100, 300, 100, 100]}

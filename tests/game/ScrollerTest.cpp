@@ -1,4 +1,5 @@
 #include "game/GameFixture.h"
+#include "tarnkit/utility/Device.h"
 
 namespace fixture {
 namespace {
@@ -88,6 +89,28 @@ TEST_F(Scroller, StandsStillUnderTheMenuAndLeavesTheArrowsHiddenInAStepOfTheStag
     framesToArrive();
     EXPECT_EQ(probe.x(), -640);
     EXPECT_EQ(shownControls(), "");
+}
+
+class TallPhone : public GameFixture {
+protected:
+    TallPhone() : GameFixture({.device = platform::DeviceKind::IOS}) {}
+};
+
+TEST_F(TallPhone, ControlsMoveOutIntoTheMarginsUnlessTheStageNeedsThemInPlace) {
+    const double top = tarnkit::Device::display().adjustTop();
+    const double bottom = tarnkit::Device::display().adjustBottom();
+    ASSERT_GT(std::min(top, bottom), 0);
+    const engine::Clip art("GameScene");
+    const struct {
+        const char *tag, *control;
+        double shift;
+    } cases[]{{"NATTO", "headerPop", -top}, {"NATTO", "cameraBtn", -top}, {"NATTO", "itemBoxPop", bottom},
+              {"NATTO", "leftBtn", bottom}, {"BEAR", "leftBtn", 0},       {"DOLL", "upBtn", -top},
+              {"CAFE", "startBtn", bottom}, {"IRUKA", "startBtn", 0}};
+    for (const auto& [tag, control, shift] : cases) {
+        retry(tag);
+        EXPECT_NEAR(scene().clip(control).y() - art.clip(control).y(), shift, 0.001) << tag << " " << control;
+    }
 }
 
 }  // namespace
