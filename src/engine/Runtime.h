@@ -72,6 +72,11 @@ public:
     /// Sets the time and fires the timers that are due, first in first out. Timers of 1 ms or less always count as
     /// due, so pointer callbacks have run before the next tick.
     void advanceTo(double milliseconds);
+    /// What every host does between ticks: `advanceTo`, then `poll`, which delivers replies and the ends of sounds.
+    void deliverDue(double milliseconds, const std::function<void()>& poll) {
+        advanceTo(milliseconds);
+        guard(poll);
+    }
     /// Advances the clips, runs their frame actions and then the per-frame handlers. Does nothing at frame rate 0.
     void tick();
     std::uint64_t tickCount() const;

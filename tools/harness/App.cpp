@@ -84,8 +84,7 @@ void App::passTime(std::int64_t ms) {
 }
 
 void App::deliverDue() {
-    runtime().advanceTo(static_cast<double>(device.clock.elapsedMs()));
-    runtime().guard([this] { device.poll(); });
+    runtime().deliverDue(static_cast<double>(device.clock.elapsedMs()), [this] { device.poll(); });
 }
 
 bool App::waitUntil(const std::function<bool()>& condition, int maxFrames) {

@@ -43,8 +43,7 @@ void FrameLoop::step() {
         // What a press defers must have run before the release is seen, however quick the tap.
         runtime_.advanceTo(nowMs());
     }
-    runtime_.advanceTo(nowMs());
-    runtime_.guard(poll_);
+    runtime_.deliverDue(nowMs(), poll_);
     runFrameIfDue();
     events_.followTextFocus();
 }
