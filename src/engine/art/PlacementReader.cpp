@@ -109,14 +109,14 @@ Placement::Text readText(const Node& node) {
     return field;
 }
 
-Placement::Picture readFigure(const Kind& kind, const Node& node) {
-    Figure figure{.box = node[kind.key].rect(),
+Placement::Picture readFigure(std::string_view kind, const Node& node) {
+    Figure figure{.box = node[kind].rect(),
                   .fill = node["fill"].colorOr(TRANSPARENT),
                   .cornerRadius = node["radius"].numberOr(0),
-                  .ellipse = kind.key == "ellipse",
+                  .ellipse = kind == "ellipse",
                   .lineColor = TextStyle{}.color};
     std::tie(figure.lineWidth, figure.lineColor) = readLine(node["line"], figure.lineColor);
-    return {.visuals = {makeVisual(figure)}, .isArea = kind.key == "area"};
+    return {.visuals = {makeVisual(figure)}, .isArea = kind == "area"};
 }
 
 VisualPtr readMask(Catalog& catalog, const Node& node) {
@@ -145,28 +145,29 @@ void PlacementReader::read(const Node& node) {
                         .effects = readEffects(node),
                         .hidden = node["hidden"].booleanOr(false),
                         .takesTaps = node["taps"].booleanOr(true)};
-    std::vector<VisualPtr> drawings;
-    const auto addDrawing = [&](const Node& name) {
+    if (kind.key != "rig") placement.content = readContent(kind.key, node);
+
+    TrackBuilder::Content content{.drawingIndex = [&](const Node& name) {
+        auto& drawings = std::get<Placement::Picture>(placement.content).visuals;
         drawings.push_back(loader_.catalog()->drawing(name, readPalette(node["palette"])));
         return static_cast<int>(drawings.size()) - 1;
-    };
-    if (kind.key == "draw") addDrawing(node["draw"]);
-    placement.tracks = TrackBuilder::build(node, keys, length_, placement.presence, addDrawing);
+    }};
+    if (const auto* nested = std::get_if<Placement::Nested>(&placement.content))
+        content.length = nested->symbol->frames;
+    placement.tracks = TrackBuilder::build(node, keys, length_, placement.presence, content);
 
     if (kind.key == "rig") return addActor(std::move(placement), node, keys);
-    if (kind.key == "draw") {
-        placement.content = Placement::Picture{std::move(drawings)};
-    } else if (kind.key == "area" || kind.key == "rect" || kind.key == "ellipse") {
-        placement.content = readFigure(kind, node);
-    } else if (kind.key == "text") {
-        placement.content = readText(node);
-    } else if (kind.key == "motion") {
-        if (!node["on"]) node.fail("a motion needs \"on:\" and a rig");
-        placement.content = Placement::MotionDriver{node["motion"].text()};
-    } else {
-        placement.content = readNested(node);
-    }
     add(std::move(placement), node);
+}
+
+Placement::Content PlacementReader::readContent(std::string_view kind, const Node& node) const {
+    if (kind == "draw")
+        return Placement::Picture{{loader_.catalog()->drawing(node["draw"], readPalette(node["palette"]))}};
+    if (kind == "area" || kind == "rect" || kind == "ellipse") return readFigure(kind, node);
+    if (kind == "text") return readText(node);
+    if (kind != "motion") return readNested(node);
+    if (!node["on"]) node.fail("a motion needs \"on:\" and a rig");
+    return Placement::MotionDriver{node["motion"].text()};
 }
 
 std::vector<FrameRange> PlacementReader::readPresence(const Node& node) const {

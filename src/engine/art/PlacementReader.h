@@ -19,6 +19,7 @@ public:
 private:
     std::vector<FrameRange> readPresence(const Node& node) const;
     Effects readEffects(const Node& node) const;
+    Placement::Content readContent(std::string_view kind, const Node& node) const;
     Placement::Nested readNested(const Node& node) const;
     void addActor(Placement placement, const Node& node, const std::vector<Key>& keys);
     void addEmotes(const PerformanceReader& acting, std::size_t actor);

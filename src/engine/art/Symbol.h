@@ -53,6 +53,7 @@ struct Placement {
     struct MotionDriver {
         std::string motion;
     };
+    using Content = std::variant<Picture, Nested, Actor, Text, MotionDriver>;
     /// The sibling that this placement rides on.
     struct Carrier {
         std::size_t placement = 0;
@@ -68,7 +69,7 @@ struct Placement {
     }
 
     std::string name;
-    std::variant<Picture, Nested, Actor, Text, MotionDriver> content = Picture{};
+    Content content = Picture{};
     std::vector<FrameRange> presence;
     Tracks tracks;
     Effects effects;

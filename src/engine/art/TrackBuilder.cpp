@@ -20,7 +20,7 @@ constexpr int FLOURISH_FRAMES = 6;
 using Values = std::vector<std::pair<Tracks::Property, double>>;
 
 /// The numbers that a placement or a key gives, in the terms of the tracks.
-Values readValues(const Node& node) {
+Values readValues(const Node& node, int contentLength) {
     Values values;
     const auto addPair = [&](Tracks::Property x, Tracks::Property y, Point point) {
         values.insert(values.end(), {{x, point.x}, {y, point.y}});
@@ -28,10 +28,10 @@ Values readValues(const Node& node) {
     if (node["at"]) addPair(X, Y, node["at"].point());
     if (node["scale"]) addPair(SCALE_X, SCALE_Y, node["scale"].scale());
     if (node["pivot"]) addPair(PIVOT_X, PIVOT_Y, node["pivot"].point());
-    for (const auto& [name, property] :
-         {std::pair{"x", X}, {"y", Y}, {"turn", ROTATION}, {"alpha", ALPHA}, {"frame", FRAME}}) {
+    for (const auto& [name, property] : {std::pair{"x", X}, {"y", Y}, {"turn", ROTATION}, {"alpha", ALPHA}}) {
         if (node[name]) values.emplace_back(property, node[name].number());
     }
+    if (node["frame"]) values.emplace_back(FRAME, readFrame(node["frame"], contentLength));
     if (node["tint"]) {
         const auto tint = node["tint"].tuple(2, 2);
         const Color color = tint[0].color();
@@ -64,13 +64,13 @@ bool TrackBuilder::isKeyOption(std::string_view name) {
 }
 
 Tracks TrackBuilder::build(const Node& placement, const std::vector<Key>& keys, int length,
-                           const std::vector<FrameRange>& presence, const DrawingIndex& drawingIndex) {
-    TrackBuilder builder(length);
+                           const std::vector<FrameRange>& presence, const Content& content) {
+    TrackBuilder builder(length, content.length);
     builder.start(placement);
     for (const Key& key : keys) {
         builder.glide(key);
         builder.decorate(key);
-        if (key["draw"]) builder.holdFrom(key.frames.first, DRAWING, drawingIndex(key["draw"]));
+        if (key["draw"]) builder.holdFrom(key.frames.first, DRAWING, content.drawingIndex(key["draw"]));
     }
     for (const auto& [property, offsets] : builder.offsets_) {
         auto& values = builder.track(property);
@@ -90,14 +90,14 @@ void TrackBuilder::start(const Node& placement) {
         tracks_.start_[X] = pivot.x;
         tracks_.start_[Y] = pivot.y;
     }
-    for (const auto& [property, value] : readValues(placement))
+    for (const auto& [property, value] : readValues(placement, contentLength_))
         tracks_.start_[property] = value;
 }
 
 void TrackBuilder::glide(const Key& key) {
     const int first = key.frames.first;
     const bool wasUntinted = tracks_.at(TINT_AMOUNT, first) == 0;
-    for (const auto& [property, target] : readValues(*key.values)) {
+    for (const auto& [property, target] : readValues(*key.values, contentLength_)) {
         if (property == FRAME) std::ranges::replace(track(FRAME), 0.0, 1.0);
         if (isTintColor(property) && wasUntinted) {
             holdFrom(first, property, target);

@@ -11,12 +11,17 @@ namespace engine {
 /// Turns a placement's starting values and keys into `Tracks`.
 class TrackBuilder {
 public:
-    /// Answers the number by which the DRAWING track knows the drawing that a `draw` names.
-    using DrawingIndex = std::function<int(const Node& name)>;
+    /// What keys can choose from in the thing that is placed.
+    struct Content {
+        /// The frames that a `frame` may name.
+        int length = 1;
+        /// Answers the number by which the DRAWING track knows the drawing that a `draw` names.
+        std::function<int(const Node& name)> drawingIndex;
+    };
 
     /// `presence` holds the frames in which the placement exists, for its `enter` and `leave`.
     static Tracks build(const Node& placement, const std::vector<Key>& keys, int length,
-                        const std::vector<FrameRange>& presence, const DrawingIndex& drawingIndex);
+                        const std::vector<FrameRange>& presence, const Content& content);
 
     /// Whether `name` is a property that can be given to a placement and keyed.
     static bool isProperty(std::string_view name);
@@ -26,7 +31,7 @@ public:
 private:
     using Property = Tracks::Property;
 
-    explicit TrackBuilder(int length) : length_(length) {}
+    TrackBuilder(int length, int contentLength) : length_(length), contentLength_(contentLength) {}
 
     void start(const Node& placement);
     void glide(const Key& key);
@@ -41,6 +46,7 @@ private:
     void addOver(const FrameRange& frames, Property property, const std::function<double(int frame)>& offset);
 
     int length_;
+    int contentLength_;
     Tracks tracks_;
     /// What waves, hops and shakes add. Kept apart so that later keys glide from the plain values.
     std::map<Property, std::vector<double>> offsets_;
