@@ -29,8 +29,7 @@ protected:
         app.useBlankScene(shell::SceneId::TITLE);
     }
 
-    // A probe brings no pictures of its own.
-    void TearDown() override { EXPECT_THAT(app.errors(), testing::Each(testing::HasSubstr("no result picture"))); }
+    void TearDown() override { EXPECT_THAT(app.errors(), testing::IsEmpty()); }
 
     shell::Main& main() const { return app.main(); }
     game::GameScene& scene() const { return app.scene<game::GameScene>(); }

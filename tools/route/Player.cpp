@@ -120,7 +120,7 @@ void Player::run(const std::string& text) {
         {"tap _", [&] { driver.tap(readyInstance(a[0])); }},
         {"now tap _", [&] { driver.tap(driver.instance(a[0])); }},
         {"touch _", [&] { session_.tap(driver.instance(a[0]).globalBounds().centre()); }},
-        {"drag _ _", [&] { driver.drag(number(a[0]), driver.instance(a[1]), true); }},
+        {"drag _ _", [&] { driver.drag(number(a[0]), readyInstance(a[1]), true); }},
         {"now drag _ _", [&] { driver.drag(number(a[0]), driver.instance(a[1]), false); }},
         {"arrow _", [&] { driver.press(named(ARROWS, a[0]), true); }},
         {"start", [&] { driver.press("startBtn", true); }},
@@ -276,7 +276,8 @@ void Player::shoot() {
     engine::DrawList screen;
     scene->draw(screen, {});
     const game::GameScene* game = session_.game();
-    const bool isActing = game && !game->cutIn().isRunning() && game->stage()._step != stage::STAGE_BASE::STEP_GAME;
+    const bool isActing = game && !game->cutIn().isRunning() && !game->pops().holdsStage() &&
+                          game->stage()._step != stage::STAGE_BASE::STEP_GAME;
     const std::string animation = isActing ? runningAnimation(game->stage()) : "";
     shots_.add(std::move(screen),
                fmt::format("{}: {}", command_->line, animation.empty() ? command_->text : animation));
