@@ -98,7 +98,11 @@ Subscription Container::onPointer(PointerHandler handler) {
 Rect Container::measure(const Matrix& transform) const {
     Rect box;
     for (const auto& child : children_) {
-        if (child->isPresent()) box = box.united(child->measure(transform * child->matrix()));
+        if (!child->isPresent()) continue;
+        const Matrix placed = transform * child->matrix();
+        const VisualPtr& mask = child->effects().mask;
+        const Rect content = child->measure(placed);
+        box = box.united(mask ? content.intersected(placed.apply(mask->bounds())) : content);
     }
     return box;
 }
