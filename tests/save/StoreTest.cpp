@@ -1,0 +1,217 @@
+#include <chrono>
+
+#include <gmock/gmock.h>
+
+#include "save/Device.h"
+#include "save/ErrorTexts.h"
+
+namespace save {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Store : public testing::Test, protected Bench {
+protected:
+    Data& data() { return device.so->data; }
+
+    /// Runs SQL on the live file behind the store's back.
+    std::vector<SqlRow> sql(const std::string& text) { return Database(device.live, Database::Mode::CREATE).run(text); }
+
+    void writeFile(const fs::path& file, const std::string& bytes) { ASSERT_TRUE(device.files.write(file, bytes)); }
+
+    /// Leaves "old" in the backup and "new" in the live file, and ends the store.
+    void playTwoScenes() {
+        ASSERT_TRUE(device.saveAs("old") && device.so->backupEXE() && device.saveAs("new"));
+        device.so.reset();
+    }
+
+    /// Wrecks the last page but leaves the header, so that SQLite still opens the file.
+    void corrupt(const fs::path& file, std::chrono::seconds newerThanBackup = 0s) {
+        constexpr std::size_t PAGE = 4096;
+        std::string bytes = *device.files.read(file);
+        writeFile(file, bytes.replace(bytes.size() - PAGE, PAGE, PAGE, 'x'));
+        fs::last_write_time(file, fs::last_write_time(device.backup) + newerThanBackup);
+    }
+};
+
+TEST_F(Store, KeepsOneRowForEachKey) {
+    data() = {{"count", 3}, {"flag", true}, {"rows", Value::list({{}, Value::list({{}, 100})})}};
+    ASSERT_TRUE(device.so->flush());
+    EXPECT_THAT(sql("SELECT * FROM etc_data_zib ORDER BY key"),
+                ElementsAre(SqlRow{"count", "3", "P"}, SqlRow{"flag", "true", "P"}, SqlRow{"rows", "\n\t100\t\n", "AA"}));
+
+    device.restart();
+    EXPECT_EQ(data()["count"], Value("3"));
+    data()["rows"][1][1] = 1;  // A change deep inside must not reach the snapshot.
+    data()["flag"] = nullptr;
+    data().erase("count");
+    ASSERT_TRUE(device.so->flush());
+    EXPECT_THAT(sql("SELECT * FROM etc_data_zib ORDER BY key"),
+                ElementsAre(SqlRow{"count", "3", "P"}, SqlRow{"rows", "\n\t1\t\n", "AA"}));
+}
+
+TEST_F(Store, WritesAndBacksUpOnlyWhatChanged) {
+    EXPECT_EQ(device.files.size(device.backup), 0u) << "a first start makes a backup at once";
+    data()["count"] = "3";
+    ASSERT_TRUE(device.so->flush() && device.so->backupEXE());
+    const auto before = device.files.read(device.live);
+    EXPECT_EQ(device.files.read(device.backup), before);
+
+    fs::remove(device.backup);
+    data()["count"] = 3;
+    EXPECT_TRUE(data()["never set"].isNull());
+    ASSERT_TRUE(device.so->flush() && device.so->backupEXE());
+    EXPECT_EQ(device.files.read(device.live), before);
+    EXPECT_FALSE(fs::exists(device.backup));
+}
+
+TEST_F(Store, AFailedFlushWritesNothingAndIsMadeUpByTheNext) {
+    ASSERT_TRUE(device.saveAs("old"));
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON etc_data_zib WHEN new.key = 'z' BEGIN SELECT RAISE(ABORT, 'no'); END");
+    data()["z"] = 1;
+    EXPECT_FALSE(device.saveAs("new"));
+    EXPECT_THAT(sql("SELECT value FROM etc_data_zib"), ElementsAre(SqlRow{"old"}));
+
+    sql("DROP TRIGGER refuse");
+    EXPECT_TRUE(device.so->flush());
+    EXPECT_EQ(device.nameAfterRestart(), "new");
+}
+
+TEST_F(Store, DamagedRowsLoadAndCanBeWrittenAgain) {
+    sql("INSERT INTO etc_data_zib VALUES ('a', NULL, 'P'), ('b', NULL, 'AA'), ('c', '7', 'XYZ'), ('d', '8', NULL),"
+        "('e', 'no line end', 'VVI')");
+    device.restart();
+    EXPECT_EQ(data()["c"].toInt(), 7);
+    for (const char* key : {"a", "b", "c", "d", "e"}) {
+        data()[key] = "mended";
+    }
+    ASSERT_TRUE(device.so->flush());
+    EXPECT_THAT(sql("SELECT DISTINCT value, type FROM etc_data_zib"), ElementsAre(SqlRow{"mended", "P"}));
+}
+
+TEST_F(Store, AMissingOrEmptyLiveFileStartsFromTheBackup) {
+    playTwoScenes();
+    fs::remove(device.live);
+    EXPECT_EQ(device.nameAfterRestart(), "old");
+
+    device.so.reset();
+    writeFile(device.live, "");
+    device.files.failWrites = true;
+    EXPECT_FALSE(device.restart().flush()) << "an empty save must not start while the backup cannot be copied";
+    EXPECT_EQ(device.error.buttonLabel, errorTexts::RESTORE_BUTTON);
+
+    device.files.failWrites = false;
+    EXPECT_EQ(device.nameAfterRestart(), "old");
+    EXPECT_EQ(device.error.message, "");
+}
+
+TEST_F(Store, ACorruptLiveFileNoNewerThanTheBackupIsReplacedSilently) {
+    playTwoScenes();
+    corrupt(device.live);
+    EXPECT_EQ(device.nameAfterRestart(), "old");
+    EXPECT_EQ(device.error.message, "");
+    EXPECT_TRUE(device.saveAs("again"));
+}
+
+TEST_F(Store, ANewerCorruptLiveFileIsReplacedOnlyByTheButton) {
+    playTwoScenes();
+    const auto noonInJapan = std::chrono::sys_days(2025y / 4 / 1) + 3h + 5s;
+    fs::last_write_time(device.backup, std::chrono::file_clock::from_sys(noonInJapan));
+    corrupt(device.live, 1s);
+    const auto damaged = device.files.read(device.live);
+
+    EXPECT_TRUE(device.restart().data.empty());
+    EXPECT_THAT(device.error.message, AllOf(HasSubstr("エラーコード：1　\tセーブデータの読み込みに失敗しました。"),
+                                            HasSubstr("バックアップは  【2025年4月1日 12時0分5秒】")));
+    EXPECT_FALSE(device.saveAs("lost"));
+    EXPECT_FALSE(device.so->backupEXE());
+    EXPECT_EQ(device.files.read(device.live), damaged);
+
+    writeFile(device.file("zibDB.db-journal"), "left by the damaged file");
+    const auto press = device.error.onButton;
+    press();
+    EXPECT_EQ(device.error.message, errorTexts::RESTORED);
+    EXPECT_EQ(device.error.buttonLabel, "");
+    EXPECT_FALSE(fs::exists(device.file("zibDB.db-journal")));
+    device.files.failWrites = true;
+    press();
+    EXPECT_EQ(device.error.message, errorTexts::RESTORED) << "only the first press counts";
+    EXPECT_FALSE(device.so->flush());
+    EXPECT_EQ(device.nameAfterRestart(), "old");
+}
+
+TEST_F(Store, ACorruptBackupNeverReplacesTheLiveFile) {
+    playTwoScenes();
+    corrupt(device.backup);
+    writeFile(device.live, std::string(2000, '?'));
+    fs::last_write_time(device.live, fs::last_write_time(device.backup) - 1s);
+
+    device.restart();
+    ASSERT_EQ(device.error.buttonLabel, errorTexts::RESTORE_BUTTON);
+    std::function(device.error.onButton)();
+    EXPECT_EQ(device.error.message, errorTexts::NOT_RESTORED);
+    EXPECT_EQ(device.files.read(device.live), std::string(2000, '?'));
+}
+
+TEST_F(Store, TheBackupSurvivesAFailedCopyAndALiveFileThatWentBad) {
+    ASSERT_TRUE(device.saveAs("old") && device.so->backupEXE() && device.saveAs("new"));
+    const auto goodBackup = device.files.read(device.backup);
+    const auto goodLive = device.files.read(device.live);
+
+    device.files.failWrites = true;
+    EXPECT_FALSE(device.so->backupEXE());
+    device.files.failWrites = false;
+    corrupt(device.live);
+    EXPECT_FALSE(device.so->backupEXE());
+    writeFile(device.live, "");
+    EXPECT_FALSE(device.so->backupEXE());
+    EXPECT_EQ(device.files.read(device.backup), goodBackup);
+
+    writeFile(device.live, *goodLive);
+    EXPECT_TRUE(device.so->backupEXE()) << "it stayed stale";
+    EXPECT_EQ(device.files.read(device.backup), goodLive);
+}
+
+TEST_F(Store, AnUnreadableTableStopsItWithoutRecovery) {
+    playTwoScenes();
+    sql("ALTER TABLE etc_data_zib DROP COLUMN type");
+    EXPECT_FALSE(device.restart().flush());
+    EXPECT_THAT(device.error.message, testing::StartsWith("SQLエラー<br>-------------------<br><br>1<br>"));
+    EXPECT_EQ(device.error.buttonLabel, "");
+}
+
+TEST_F(Store, NeedsFiftyMegabytes) {
+    playTwoScenes();
+    device.files.freeBytes = 49'999'999;
+    EXPECT_EQ(device.nameAfterRestart(), "");
+    EXPECT_EQ(device.error.message,
+              "空き容量が不足しています。<br>50MB 以上の空き容量が必要です<br>残容量：49,999,999 byte");
+    EXPECT_FALSE(device.saveAs("lost"));
+
+    device.files.freeBytes = 50'000'000;
+    EXPECT_EQ(device.nameAfterRestart(), "new");
+}
+
+TEST_F(Store, APhoneNeedsTheMasterFile) {
+    device.settings.device = platform::DeviceKind::ANDROID;
+    EXPECT_TRUE(device.restart().flush()) << "the shipped one opens";
+
+    const fs::path master = device.files.useEmptyAssetFolder() / "zibDB_Master.db";
+    EXPECT_FALSE(device.restart().flush());
+    EXPECT_EQ(device.error.message, "マスターデータが存在しません");
+
+    writeFile(master, std::string(2000, '?'));
+    EXPECT_FALSE(device.restart().flush());
+    EXPECT_THAT(device.error.message, HasSubstr("エラーコード：3　マスターデータの読み込みに失敗しました。"));
+
+    fs::remove(master);
+    device.settings.device = platform::DeviceKind::WINDOWS;
+    EXPECT_TRUE(device.restart().flush());
+}
+
+}  // namespace
+}  // namespace save
