@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 #include "progress/Pro.h"
 #include "progress/TextManager.h"
+#include "save/DataIkouPop.h"
 #include "save/ErrorScreen.h"
 #include "save/MySqlLite.h"
 #include "server/MyDB.h"

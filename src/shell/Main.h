@@ -25,6 +25,7 @@ class TextManager;
 }  // namespace progress
 namespace save {
 class BaseSharedObject;
+class DataIkouPop;
 }  // namespace save
 namespace server {
 class MyDB;
@@ -116,6 +117,8 @@ public:
     std::unique_ptr<ads::AdManager> adManager;
     std::unique_ptr<TapEffectManager> tapEffectManager;
     std::unique_ptr<SceneController> sceneController;
+    /// Null until it is first shown.
+    std::unique_ptr<save::DataIkouPop> dataIkouPop;
 
 private:
     // The steps of start-up, in their order.

@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "platform/Clock.h"
 #include "save/BaseSharedObject.h"
+#include "save/DataIkouPop.h"
 #include "services/MyOptIn.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
@@ -171,6 +172,7 @@ void SceneController::interstitialFinishedCallback(ads::VideoAdResult result) {
 void SceneController::openCurtain() {
     loading->startFadeIn([this] { ads_.unHideAllAds(); });
     changing_.cancel();
+    save::DataIkouPop::showIfPending();
     onetimeThreshold_ = {};
     started_ = true;
     target_->_start();

@@ -37,6 +37,7 @@ public:
                                      .random = random,
                                      .files = disk ? *disk : files,
                                      .http = client ? *client : http,
+                                     .audio = audio,
                                      .clipboard = clipboard,
                                      .urlOpener = urlOpener,
                                      .log = log};

@@ -41,8 +41,9 @@ protected:
 TEST_F(Store, KeepsOneRowForEachKey) {
     data() = {{"count", 3}, {"flag", true}, {"rows", Value::list({{}, Value::list({{}, 100})})}};
     ASSERT_TRUE(device.so->flush());
-    EXPECT_THAT(sql("SELECT * FROM etc_data_zib ORDER BY key"),
-                ElementsAre(SqlRow{"count", "3", "P"}, SqlRow{"flag", "true", "P"}, SqlRow{"rows", "\n\t100\t\n", "AA"}));
+    EXPECT_THAT(
+        sql("SELECT * FROM etc_data_zib ORDER BY key"),
+        ElementsAre(SqlRow{"count", "3", "P"}, SqlRow{"flag", "true", "P"}, SqlRow{"rows", "\n\t100\t\n", "AA"}));
 
     device.restart();
     EXPECT_EQ(data()["count"], Value("3"));

@@ -22,8 +22,8 @@ Value typed(Element element, std::vector<Value> items) {
 
 TEST(Value, ReadsAnythingAsAnInteger) {
     const std::pair<Value, int> cases[] = {
-        {"4", 4},  {"-98.2", -98}, {" 7 ", 7},   {"1e3", 1000},  {"7th", 0},     {"", 0},           {true, 1},
-        {{}, 0},   {nullptr, 0},   {"1e999", 0}, {list({5}), 0}, {"inf", 0},     {4294967298.0, 2}, {-2.9, -2},
+        {"4", 4}, {"-98.2", -98}, {" 7 ", 7},   {"1e3", 1000},  {"7th", 0}, {"", 0},           {true, 1},
+        {{}, 0},  {nullptr, 0},   {"1e999", 0}, {list({5}), 0}, {"inf", 0}, {4294967298.0, 2}, {-2.9, -2},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(value.toInt(), expected) << value.toText();
@@ -45,15 +45,18 @@ TEST(ValueCodec, WritesAndReadsEveryKind) {
         {list({}), {"", "A"}, list({})},
         {list({{}, 3, 0.5, true}), {"\n3\n0.5\ntrue\n", "A"}, list({"", "3", "0.5", true})},
         {list({nullptr, NAN, "undefined"}), {"null\n\n\n", "A"}, list({"null", "", ""})},
-        {list({{}, list({{}, 1, false}), 7}), {"\n\t1\tfalse\t\n7\n", "AA"},
+        {list({{}, list({{}, 1, false}), 7}),
+         {"\n\t1\tfalse\t\n7\n", "AA"},
          list({list({}), list({"", "1", false}), list({})})},
         {typed(Element::INT, {-1, {}}), {"-1\n\n", "VI"}, typed(Element::INT, {-1, 0})},
         {typed(Element::UINT, {4294967295u}), {"4294967295\n", "VUI"}, typed(Element::UINT, {4294967295u})},
         {typed(Element::NUMBER, {0.25, NAN}), {"0.25\n0\n", "VN"}, typed(Element::NUMBER, {0.25, 0})},
         {typed(Element::TEXT, {"true", nullptr}), {"true\nnull\n", "VS"}, typed(Element::TEXT, {"true", nullptr})},
-        {typed(Element::BOOL, {true, false, nullptr}), {"true\nfalse\nnull\n", "VB"},
+        {typed(Element::BOOL, {true, false, nullptr}),
+         {"true\nfalse\nnull\n", "VB"},
          typed(Element::BOOL, {true, false, false})},
-        {typed(Element::INT, {typed(Element::INT, {1, 2})}), {"1\t2\t\n", "VVI"},
+        {typed(Element::INT, {typed(Element::INT, {1, 2})}),
+         {"1\t2\t\n", "VVI"},
          typed(Element::INT, {typed(Element::INT, {1, 2})})},
     };
     for (const Case& each : cases) {
@@ -106,8 +109,12 @@ TEST(Migration, GivesANewSaveItsDefaults) {
 }
 
 TEST(Migration, MovesOldKeysOnce) {
-    const Data old{{"System.LastAppData", "20"}, {"lastAppData", "10"},        {"event_user_kubun", "2"},
-                   {"pushFlg", "0"},             {"noad", "1"},                {"system_qv_user_id", "abc"},
+    const Data old{{"System.LastAppData", "20"},
+                   {"lastAppData", "10"},
+                   {"event_user_kubun", "2"},
+                   {"pushFlg", "0"},
+                   {"noad", "1"},
+                   {"system_qv_user_id", "abc"},
                    {"system_refund_count", "3"}};
     Data expected{{"System.LastLaunch", "20"}, {"System.EventUserKubun", "2"}, {"System.QnPushFlg", false},
                   {"System.NoAds", true},      {"System.QVUserId", "abc"},     {"System.RefundCount", "3"},

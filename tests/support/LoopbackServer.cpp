@@ -7,6 +7,8 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include "standin/ApiServer.h"
+
 namespace support {
 
 using namespace std::chrono_literals;
@@ -70,6 +72,16 @@ std::unique_ptr<httplib::Server> LoopbackServer::makeServer() const {
     const Owned<BIO> file(BIO_new_file(certificateFile().c_str(), "w"), BIO_free_all);
     PEM_write_bio_X509(file.get(), certificate.get());
     return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+httplib::Server::Handler handlerOf(const standin::ApiServer& api) {
+    return [&api, turn = std::make_shared<std::mutex>()](const httplib::Request& request, httplib::Response& response) {
+        const std::scoped_lock lock(*turn);
+        const auto method = request.method == "POST" ? platform::HttpMethod::POST : platform::HttpMethod::GET;
+        const platform::HttpResponse reply = api.handle({"http://127.0.0.1" + request.target, method, request.body});
+        response.status = reply.status;
+        response.set_content(reply.body, "text/html; charset=utf-8");
+    };
 }
 
 bool pollUntil(const std::function<void()>& poll, const std::function<bool()>& done) {

@@ -9,6 +9,10 @@
 
 #include "standin/TemporaryFolder.h"
 
+namespace standin {
+class ApiServer;
+}
+
 namespace support {
 
 /// A real web server on a free port of 127.0.0.1, for as long as this object lives.
@@ -36,6 +40,9 @@ private:
     int port_ = 0;
     std::thread thread_;
 };
+
+/// Serves the stand-in API server, one request at a time.
+httplib::Server::Handler handlerOf(const standin::ApiServer& api);
 
 /// Calls `poll` until `done`; false when that has not happened after a generous wait.
 bool pollUntil(const std::function<void()>& poll, const std::function<bool()>& done);
