@@ -44,7 +44,16 @@ Owned<X509> signOwnCertificate(EVP_PKEY* key) {
 
 LoopbackServer::LoopbackServer(const httplib::Server::Handler& handler, Security security)
     : security_(security), server_(makeServer()) {
-    server_->Get(".*", handler).Post(".*", handler);
+    server_->Get(".*", handler);
+    // Read by hand, because the library refuses a form as large as a save.
+    server_->Post(".*",
+                  [handler](httplib::Request request, httplib::Response& response, const httplib::ContentReader& read) {
+                      read([&](const char* bytes, std::size_t count) {
+                          request.body.append(bytes, count);
+                          return true;
+                      });
+                      handler(request, response);
+                  });
     server_->set_keep_alive_max_count(1);  // An idle connection would hold up `stop`.
     port_ = server_->bind_to_any_port(ADDRESS);
     if (port_ < 0) throw std::runtime_error("cannot listen on loopback");
