@@ -2,14 +2,20 @@
 
 namespace platform {
 
+class AdvertisingId;
+class AnalyticsSdk;
 class Audio;
 class Clipboard;
 class Clock;
 class Files;
 class Http;
 class Lifecycle;
+class LocalNotifications;
 class LogSink;
+class NativeExtensions;
+class PushNotifications;
 class RandomSource;
+class ShareSheet;
 class UrlOpener;
 struct Screen;
 struct Settings;
@@ -27,6 +33,12 @@ struct Platform {
     Clipboard& clipboard;
     UrlOpener& urlOpener;
     LogSink& log;
+    ShareSheet& shareSheet;
+    NativeExtensions& extensions;
+    AdvertisingId& advertisingId;
+    PushNotifications& push;
+    LocalNotifications& localNotifications;
+    AnalyticsSdk& analyticsSdk;
 };
 
 }  // namespace platform

@@ -19,8 +19,11 @@ struct Settings {
 
     std::string apiHost;     ///< The API server as host or host:port; empty when there is none.
     std::string webHost;     ///< The web server with the privacy pages; empty when there is none.
+    std::string pushHost;    ///< The server that collects push tokens; empty when there is none.
     std::string socialPage;  ///< The URL of the maker's social-media page; empty when there is none.
     std::string caFile;      ///< Certificates to trust in place of the system's; empty for the system's.
+
+    std::string attributionKey;  ///< The attribution SDK's API key; without one the SDK is not started.
 };
 
 }  // namespace platform

@@ -4,8 +4,10 @@
 
 #include "engine/Runtime.h"
 #include "platform/Clock.h"
+#include "platform/Form.h"
 #include "shell/Main.h"
 #include "tarnkit/utility/Random.h"
+#include "tarnkit/utility/Str.h"
 
 namespace server {
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr double MS_PER_SECOND = 1000;
 constexpr int RND_MAX = 999;
+constexpr int FIRST_SERVER_ERROR = 500;
 
 }  // namespace
 
@@ -76,9 +79,25 @@ std::string ApiHelper::urlToLoad() const {
     return fmt::format("{}{}rnd={}", request_.url, joint, tarnkit::Random::range(0, RND_MAX));
 }
 
+bool ApiHelper::hasFailingStatus(const platform::HttpResponse& response) const {
+    if (failing_ == Failing::SERVER_ERRORS) return response.status >= FIRST_SERVER_ERROR;
+    return failing_ == Failing::ALL_BUT_2XX && !response.ok();
+}
+
+std::string ApiHelper::withoutSecrets(std::string text) const {
+    for (const std::string& secret : secrets_) {
+        if (secret.empty()) continue;
+        for (const std::string& spelling : {platform::percentEncode(secret), secret}) {
+            text = tarnkit::Str::replaceAll(text, spelling, "***");
+        }
+    }
+    return text;
+}
+
 void ApiHelper::onResponse(const platform::HttpResponse& response) {
     if (response.status != 0) last_.responseCode = response.status;
-    if (!response.error.empty()) return onError("IOError: " + response.error);
+    if (!response.error.empty()) return onError("IOError: " + withoutSecrets(response.error));
+    if (hasFailingStatus(response)) return onError(fmt::format("HTTP status {}.", response.status));
 
     last_.responseData = response.body;
     abortRequest();

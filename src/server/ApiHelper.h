@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Subscription.h"
 #include "platform/Http.h"
@@ -22,11 +23,15 @@ struct ApiRequestInfo {
 };
 
 /// One HTTP request with a time-out, repeated after a failure until it is aborted or disposed.
-/// A whole reply is a success whatever its status. Both handlers may abort, resend, dispose or destroy the helper.
+/// A whole reply is a success whatever its status, unless `setFailingStatuses` says otherwise. Both handlers may
+/// abort, resend, dispose or destroy the helper.
 class ApiHelper : public shell::SystemBaseClass {
 public:
     static constexpr double DEFAULT_DELAY_SEC = 10;
     static constexpr int NO_STATUS = -1;
+
+    /// The HTTP statuses that make a reply count as an error.
+    enum class Failing { NONE, SERVER_ERRORS, ALL_BUT_2XX };
 
     explicit ApiHelper(std::string logName = "API", bool enableDebugLog = false,
                        tarnkit::IFLogger* ownLogger = nullptr);
@@ -37,6 +42,9 @@ public:
     void setMethod(platform::HttpMethod method) { request_.method = method; }
     /// The URL-encoded body of a POST.
     void setData(std::string form) { request_.body = std::move(form); }
+    void setFailingStatuses(Failing failing) { failing_ = failing; }
+    /// Values in the request that no error text may show, as it would if it quoted the URL.
+    void setSecrets(std::vector<std::string> secrets) { secrets_ = std::move(secrets); }
 
     /// Ends the send in flight, if any, and starts a new one.
     void sendRequest();
@@ -60,9 +68,13 @@ private:
     void onError(const std::string& description);
     void startRetryTimer();
     std::string urlToLoad() const;
+    bool hasFailingStatus(const platform::HttpResponse& response) const;
+    std::string withoutSecrets(std::string text) const;
 
     platform::HttpRequest request_;
     ApiRequestInfo last_;
+    Failing failing_ = Failing::NONE;
+    std::vector<std::string> secrets_;
     bool enableRetry_ = true;
     bool isEnabledAddRnd_ = true;
     double timeoutSec_ = DEFAULT_DELAY_SEC;

@@ -20,6 +20,9 @@ std::string_view pathAndQueryOf(std::string_view url) {
 
 ApiServer::ApiServer() {
     answer("/install/zib_install.php", "");
+    answer("/api_v1/send_event_ver2.php", "");
+    answer("/tenjin/get_tenjin_stat.php", "1");
+    answer("/api/v1/firebase_token", "");
 
     on("/ikou_ver2/get_savekey.php", [this](const Call& call) { return transfers.issueCode(call.form); });
     on("/ikou_ver2/save_json.php", [this](const Call& call) { return transfers.upload(call.form); });

@@ -9,25 +9,32 @@ HeadlessPlatform::HeadlessPlatform(platform::Settings chosen)
     http.handler = [this](const platform::HttpRequest& request) { return api.handle(request); };
 }
 
-platform::Platform HeadlessPlatform::platform() {
+platform::Platform HeadlessPlatform::platformWith(platform::Files& disk, platform::Http& network) {
     return {
         .settings = settings,
         .screen = screen,
         .lifecycle = lifecycle,
         .clock = clock,
         .random = random,
-        .files = files,
-        .http = http,
+        .files = disk,
+        .http = network,
         .audio = audio,
         .clipboard = clipboard,
         .urlOpener = urlOpener,
         .log = log,
+        .shareSheet = phone.shareSheet,
+        .extensions = phone.extensions,
+        .advertisingId = phone.advertisingId,
+        .push = phone.push,
+        .localNotifications = phone.localNotifications,
+        .analyticsSdk = phone.analyticsSdk,
     };
 }
 
 void HeadlessPlatform::poll() {
     http.poll();
     audio.poll();
+    phone.poll();
 }
 
 }  // namespace standin

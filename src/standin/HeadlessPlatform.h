@@ -12,6 +12,7 @@
 #include "standin/ScriptedLifecycle.h"
 #include "standin/SeededRandom.h"
 #include "standin/TemporaryFiles.h"
+#include "standin/phone/Phone.h"
 
 namespace standin {
 
@@ -22,7 +23,9 @@ public:
     /// The screen is the profile that `device` and `screen` of the settings name.
     explicit HeadlessPlatform(platform::Settings chosen = {});
 
-    platform::Platform platform();
+    platform::Platform platform() { return platformWith(files, http); }
+    /// The same device with another disk and another network.
+    platform::Platform platformWith(platform::Files& disk, platform::Http& network);
 
     /// Delivers what the outside world has ready, as the frame loop does between ticks.
     void poll();
@@ -39,6 +42,7 @@ public:
     RecordingClipboard clipboard;
     RecordingUrlOpener urlOpener;
     RecordingLog log;
+    Phone phone{settings.device};
 };
 
 }  // namespace standin

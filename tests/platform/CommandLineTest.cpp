@@ -64,6 +64,9 @@ TEST_F(CommandLineTest, ABadFlagGetsOneLineThatNamesIt) {
     }
     expectOneLineError({"--platform", "other"}, "--platform");
     expectOneLineError({"--api-host", "https://127.0.0.1/"}, "--api-host");
+    expectOneLineError({"--push-host", "127.0.0.1"}, "--api-host");
+    expectOneLineError({"--attribution-key", "TOOSHORT"}, "--attribution-key");
+    expectOneLineError({"--attribution-key", std::string(32, 'a')}, "--attribution-key");
     expectOneLineError({"--ca-file", "missing.pem"}, "missing.pem");
     expectOneLineError({"--config", "missing.ini"}, "missing.ini");
     expectOneLineError({"--data-dir"}, "--data-dir");

@@ -30,17 +30,7 @@ public:
     BaseSharedObject& restart(platform::Http* client = nullptr) {
         so.reset();
         error = {};
-        const platform::Platform all{.settings = settings,
-                                     .screen = screen,
-                                     .lifecycle = lifecycle,
-                                     .clock = clock,
-                                     .random = random,
-                                     .files = disk ? *disk : files,
-                                     .http = client ? *client : http,
-                                     .audio = audio,
-                                     .clipboard = clipboard,
-                                     .urlOpener = urlOpener,
-                                     .log = log};
+        const platform::Platform all = platformWith(disk ? *disk : files, client ? *client : http);
         so = std::make_unique<MySqlLite>(all, "zib", APP_ID, std::make_unique<Recorder>(error));
         return *so;
     }

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int MIN_SCREEN_SIDE = 100;
 constexpr int MAX_SCREEN_SIDE = 8192;
+constexpr std::size_t ATTRIBUTION_KEY_LENGTH = 32;
 
 const std::map<std::string, DeviceKind> DEVICE_NAMES = {
     {"windows", DeviceKind::WINDOWS},
@@ -39,8 +40,15 @@ PixelSize parseScreen(std::string_view text) {
         "--screen", fmt::format("'{}' is not WxH with both from {} to {}", text, MIN_SCREEN_SIDE, MAX_SCREEN_SIDE));
 }
 
-void addHost(CLI::App& app, const std::string& flag, std::string& host, const std::string& description) {
-    app.add_option(flag, host, description)->type_name("HOST[:PORT]")->check(hostProblem);
+/// Does not repeat the key, which is a secret.
+std::string attributionKeyProblem(const std::string& key) {
+    const bool isPlain = key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string::npos;
+    if (key.empty() || (isPlain && key.size() == ATTRIBUTION_KEY_LENGTH)) return {};
+    return fmt::format("the key is not {} upper-case letters and digits", ATTRIBUTION_KEY_LENGTH);
+}
+
+CLI::Option* addHost(CLI::App& app, const std::string& flag, std::string& host, const std::string& description) {
+    return app.add_option(flag, host, description)->type_name("HOST[:PORT]")->check(hostProblem);
 }
 
 void addDeviceOptions(CLI::App& app, Settings& settings) {
@@ -60,6 +68,11 @@ void addDeviceOptions(CLI::App& app, Settings& settings) {
 void addServerOptions(CLI::App& app, Settings& settings) {
     addHost(app, "--api-host", settings.apiHost, "The API server (default: none, and no network is used)");
     addHost(app, "--web-host", settings.webHost, "The web server with the privacy pages (default: none)");
+    addHost(app, "--push-host", settings.pushHost, "The server that collects push tokens (default: none)")
+        ->needs("--api-host");
+    app.add_option("--attribution-key", settings.attributionKey, "The attribution SDK's API key (default: none)")
+        ->check(attributionKeyProblem)
+        ->option_text("KEY");
     app.add_option("--social-page", settings.socialPage, "The maker's social-media page")->type_name("URL");
     app.add_option("--ca-file", settings.caFile, "Trust these certificates in place of the system's")
         ->check(CLI::ExistingFile)

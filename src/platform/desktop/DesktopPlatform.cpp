@@ -70,12 +70,19 @@ Platform DesktopPlatform::platform() {
         .clipboard = clipboard_,
         .urlOpener = urlOpener_,
         .log = log_,
+        .shareSheet = phone_.shareSheet,
+        .extensions = phone_.extensions,
+        .advertisingId = phone_.advertisingId,
+        .push = phone_.push,
+        .localNotifications = phone_.localNotifications,
+        .analyticsSdk = phone_.analyticsSdk,
     };
 }
 
 void DesktopPlatform::poll() {
     http_->poll();
     audio_->poll();
+    phone_.poll();
 }
 
 }  // namespace platform

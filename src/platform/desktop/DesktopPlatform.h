@@ -13,6 +13,7 @@
 #include "platform/desktop/SdlClipboard.h"
 #include "platform/desktop/SystemClock.h"
 #include "standin/SeededRandom.h"
+#include "standin/phone/Phone.h"
 
 namespace platform {
 
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<Audio> audio_;
     SdlClipboard clipboard_;
     BrowserOpener urlOpener_;
+    standin::Phone phone_{settings_.device};
 };
 
 }  // namespace platform
