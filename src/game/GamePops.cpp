@@ -7,6 +7,10 @@
 #include "game/pop/MenuPop.h"
 #include "game/pop/ResultPop.h"
 #include "menu/album/StickerPop.h"
+#include "engine/display/BitmapData.h"
+#include "menu/share/CameraPop.h"
+#include "menu/share/SharePop.h"
+#include "menu/share/StageSharePop.h"
 #include "progress/Pro.h"
 #include "shell/Main.h"
 #include "sound/SoundMaster.h"
@@ -59,6 +63,16 @@ void GamePops::openMenu() {
     menu_->_open();
 }
 
+void GamePops::openCamera() {
+    if (result_ && result_->resultStartFlg > 0) return;
+    auto photo = std::make_shared<engine::BitmapData>(shell::Main::stageWidth, shell::Main::stageHeight);
+    photo->draw(stage_, stage_.matrix());
+    resumeOnClose(bringUp(camera_));
+    holdStage();
+    main_.soundMaster->playSE("SE_CAMERA");
+    camera_->_open(std::move(photo));
+}
+
 void GamePops::openResult() {
     bringUp(result_)._set(stage_.endTag, stage_.resultAnimPatern);
     result_->_open();
@@ -74,10 +88,24 @@ void GamePops::openMissingStickers() {
         sticker_->_open(main_.pro->getStageSticker(info_.number).at(1));
 }
 
+void GamePops::openStageShare() {
+    restoreAdOnClose(bringUp(stageShare_));
+    stageShare_->_open(info_.number);
+    main_.soundMaster->playSE("SE_BUTTON");
+}
+
+void GamePops::openStickerShare(int stickerNo) {
+    bringUp(share_)._open();
+    share_->setSticker(stickerNo);
+}
+
 bool GamePops::step() {
     if (itemGet_ && itemGet_->_loop()) return true;
+    if (camera_ && camera_->_loop()) return true;
     if (hint_ && hint_->_loop()) return true;
     if (sticker_) sticker_->_loop();
+    if (stageShare_ && stageShare_->_loop()) return true;
+    if (share_) share_->_loop();
     if (result_) {
         stepResult();
         return true;
@@ -89,12 +117,15 @@ void GamePops::stepResult() {
     result_->_loop();
     const int request = std::exchange(result_->openFlg, 0);
     if (request == ResultPop::OPEN_HINT) openHint();
+    if (request == ResultPop::OPEN_STAGE_SHARE) openStageShare();
+    if (request > ResultPop::OPEN_STICKER_SHARE) openStickerShare(request - ResultPop::OPEN_STICKER_SHARE);
 }
 
 bool GamePops::stepMenu() {
     const bool isOpen = menu_->_loop();
     const int request = std::exchange(menu_->openFlg, 0);
     if (request == MenuPop::OPEN_HINT) openHint();
+    if (request == MenuPop::OPEN_STAGE_SHARE) openStageShare();
     if (request == MenuPop::OPEN_MISSING_STICKERS) openMissingStickers();
     return isOpen;
 }

@@ -9,8 +9,11 @@ namespace engine {
 class Clip;
 }
 namespace menu {
+class CameraPop;
+class SharePop;
+class StageSharePop;
 class StickerPop;
-}
+}  // namespace menu
 namespace shell {
 class BasePop;
 class Main;
@@ -40,6 +43,8 @@ public:
     bool takeItemGetClosing();
     /// Not once the result exists.
     void openMenu();
+    /// Photographs the stage; not once the result has started.
+    void openCamera();
     void openResult();
 
     /// Gives the pop-ups their frame, those that lie on top first. True when one of them has taken it.
@@ -61,6 +66,8 @@ private:
     bool stepMenu();
     void openHint();
     void openMissingStickers();
+    void openStageShare();
+    void openStickerShare(int stickerNo);
 
     shell::Main& main_;
     engine::Clip& screen_;
@@ -70,8 +77,11 @@ private:
 
     std::vector<std::shared_ptr<shell::BasePop>> made_;
     std::shared_ptr<ItemGetPop> itemGet_;
+    std::shared_ptr<menu::CameraPop> camera_;
     std::shared_ptr<HintPop> hint_;
     std::shared_ptr<menu::StickerPop> sticker_;
+    std::shared_ptr<menu::StageSharePop> stageShare_;
+    std::shared_ptr<menu::SharePop> share_;
     std::shared_ptr<ResultPop> result_;
     std::shared_ptr<MenuPop> menu_;
 };

@@ -127,7 +127,7 @@ void GameScene::actOnButton(ButtonCode code) {
         case ButtonCode::NONE: break;
         case ButtonCode::MENU: pops_->openMenu(); break;
         case ButtonCode::SOUND: header_->toggleSound(); break;
-        case ButtonCode::CAMERA: break;
+        case ButtonCode::CAMERA: pops_->openCamera(); break;
         case ButtonCode::START:
             if (stage_->goToStartGame()) scroller_->hideControls();
             break;

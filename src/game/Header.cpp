@@ -42,17 +42,8 @@ void Header::slideOut() {
 }
 
 void Header::toggleSound() {
-    sound::SoundMaster& sounds = *main_.soundMaster;
-    sounds.playSE("SE_BUTTON");
-    if (main_.soundNg() == 1) {
-        main_.setSoundNg(0);
-        sounds.volOnBGM();
-        sounds.volOnSE();
-    } else {
-        main_.setSoundNg(1);
-        sounds.volOffBGM();
-        sounds.volOffSE();
-    }
+    main_.soundMaster->playSE("SE_BUTTON");
+    main_.toggleSound();
 }
 
 void Header::showSoundSwitch() {

@@ -52,6 +52,17 @@ void BasePop::addCloseButton(engine::Container& closeButton, shell::PointerHandl
     main->buttonManager->addEventListenerDownUp(closeButton, std::move(handler), pressScale);
 }
 
+void BasePop::addButton(engine::Container& button, int code, const char* sound) {
+    main->buttonManager->addEventListenerDownUp(
+        button, [this, code] { btnFlg = code; }, ButtonManager::PRESS_SCALE);
+    main->buttonManager->changeSoundEfect(button, sound);
+}
+
+void BasePop::addCloseButton(int code) {
+    addCloseButton(
+        clip("_dialogMC._closeBtn"), [this, code] { btnFlg = code; }, ButtonManager::PRESS_SCALE);
+}
+
 void BasePop::enableCloseButton(bool enabled) {
     if (closeButton_) Tutility::toEnabled(*closeButton_.get(), enabled);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/display/Clip.h"
+#include "shell/ButtonManager.h"
 #include "shell/PointerHandler.h"
 
 namespace shell {
@@ -15,6 +16,8 @@ struct PopFrames {
     int openEnd = 10;
     int closeEnd = 21;
 };
+
+inline constexpr PopFrames SLOW_POP_FRAMES{12, 23};
 
 /// The base of the dialogs that a scene opens over itself. Their art has the labels "POP_OPEN" and "POP_CLOSE" and
 /// needs no frame actions: the pop-up starts closed, and calls `openEnd` and `frameEnd` on the frames it is given.
@@ -53,6 +56,10 @@ protected:
     /// Ignored while fully open.
     void openCommon();
     void addCloseButton(engine::Container& closeButton, shell::PointerHandler handler, double pressScale);
+    /// Makes a button that leaves `code` in `btnFlg`.
+    void addButton(engine::Container& button, int code, const char* sound = ButtonManager::DEFAULT_SOUND);
+    /// The same for the close button `_dialogMC._closeBtn`.
+    void addCloseButton(int code);
     /// Stops, hides and parks the pop-up: `frameEnd` without the callback.
     void park();
 

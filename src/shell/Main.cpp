@@ -159,6 +159,9 @@ void Main::applySoundSwitch() {
     if (soundFlg == 1) {
         soundMaster->volOffBGM();
         soundMaster->volOffSE();
+    } else if (soundFlg == 0) {
+        soundMaster->volOnBGM();
+        soundMaster->volOnSE();
     }
 }
 
@@ -178,6 +181,11 @@ void Main::setSoundNg(int value) {
     soundFlg = std::clamp(value, 0, 1);
     so->data[SOUND_SWITCH_KEY] = soundFlg;
     so->flush();
+}
+
+void Main::toggleSound() {
+    setSoundNg(soundFlg == 1 ? 0 : 1);
+    applySoundSwitch();
 }
 
 void Main::keyDown() {

@@ -63,6 +63,8 @@ public:
     /// The player's sound switch: 0 on, 1 off. Setting it saves it at once, and changes no volume.
     int soundNg() const { return soundFlg; }
     void setSoundNg(int value);
+    /// Throws the switch, and turns the music and the effects on or off with it.
+    void toggleSound();
 
     /// The back key.
     void keyDown();

@@ -180,7 +180,6 @@ void Player::enterStage() {
 
 void Player::startTutorial() {
     stageNo_ = 1;
-    if (!shell::findSceneClass(SceneId::TITLE)) return enterStage();  // Until the title screen exists.
     driver_.waitForScene(SceneId::TITLE);
     Clip& startBtn = driver_.instance("startBtn");
     driver_.waitUntil("the title's start button to take a tap",

@@ -10,17 +10,6 @@ namespace game {
 
 using shell::ButtonManager;
 
-void GamePop::addButton(engine::Container& button, int code, const char* sound) {
-    main->buttonManager->addEventListenerDownUp(
-        button, [this, code] { btnFlg = code; }, ButtonManager::PRESS_SCALE);
-    main->buttonManager->changeSoundEfect(button, sound);
-}
-
-void GamePop::addCloseButton(int code) {
-    addCloseButton(
-        clip("_dialogMC._closeBtn"), [this, code] { btnFlg = code; }, ButtonManager::PRESS_SCALE);
-}
-
 void GamePop::leaveStage(Exit exit, std::string from) {
     const bool isRetry = exit == Exit::RETRY;
     progress::Pro& pro = *main->pro;

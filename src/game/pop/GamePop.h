@@ -17,11 +17,6 @@ protected:
 
     using BasePop::BasePop;
 
-    void addButton(engine::Container& button, int code, const char* sound = shell::ButtonManager::DEFAULT_SOUND);
-    /// Registers `_dialogMC._closeBtn`.
-    void addCloseButton(int code);
-    using BasePop::addCloseButton;
-
     /// Starts the scene change, after which nothing in the pop-up takes taps. `from` tells the ads where it began.
     void leaveStage(Exit exit, std::string from);
 };

@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "server/SysUtil.h"
-#include "shell/ButtonManager.h"
-#include "shell/Main.h"
 
 namespace menu {
 namespace {
@@ -14,11 +12,8 @@ enum Button { ADD_FRIEND = 1, CLOSE };
 }  // namespace
 
 LineAtPop::LineAtPop() : BasePop("LineAtPop") {
-    constexpr double SCALE = shell::ButtonManager::PRESS_SCALE;
-    main->buttonManager->addEventListenerDownUp(
-        clip("_dialogMC._tuikaBtn"), [this] { btnFlg = ADD_FRIEND; }, SCALE);
-    addCloseButton(
-        clip("_dialogMC._closeBtn"), [this] { btnFlg = CLOSE; }, SCALE);
+    addButton(clip("_dialogMC._tuikaBtn"), ADD_FRIEND);
+    addCloseButton(CLOSE);
 }
 
 void LineAtPop::_open() {
