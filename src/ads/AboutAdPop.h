@@ -10,7 +10,8 @@ namespace ads {
 class AboutAdPop final : public shell::BasePop {
 public:
     AboutAdPop() : BasePop("AboutAdPop", shell::SLOW_POP_FRAMES) {
-        addCloseButton(clip("_dialogMC._closeBtn"), [this] { closeCommon(); }, shell::ButtonManager::PRESS_SCALE);
+        addCloseButton(
+            clip("_dialogMC._closeBtn"), [this] { closeCommon(); }, shell::ButtonManager::PRESS_SCALE);
     }
 
     void _open() {

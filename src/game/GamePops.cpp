@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "engine/display/BitmapData.h"
 #include "game/pop/HintPop.h"
 #include "game/pop/ItemGetPop.h"
 #include "game/pop/MenuPop.h"
 #include "game/pop/ResultPop.h"
 #include "menu/album/StickerPop.h"
-#include "engine/display/BitmapData.h"
 #include "menu/share/CameraPop.h"
 #include "menu/share/SharePop.h"
 #include "menu/share/StageSharePop.h"

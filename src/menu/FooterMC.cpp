@@ -19,7 +19,8 @@ void FooterMC::setPageDot(int pageCount, int shownPage, const std::function<void
         made.clip("_suziMC").gotoAndStop(page);
         dotAnimEnd(page);
         made.clip("_suziMC").setVisible(page == shownPage);
-        shell::Main::getInstance()->buttonManager->addEventListenerDownUp(made, [onDot, page] { onDot(page); }, shell::ButtonManager::PRESS_SCALE);
+        shell::Main::getInstance()->buttonManager->addEventListenerDownUp(
+            made, [onDot, page] { onDot(page); }, shell::ButtonManager::PRESS_SCALE);
     }
     layOutDots();
 }

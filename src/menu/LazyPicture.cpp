@@ -16,11 +16,13 @@ void LazyPicture::fill(engine::Container& holder, Picture picture) {
 
 bool LazyPicture::prepareNext(engine::Container& page) {
     for (const auto& child : page.children()) {
-        if (auto* container = dynamic_cast<engine::Container*>(child.get()); container && prepareNext(*container)) return true;
+        if (auto* container = dynamic_cast<engine::Container*>(child.get()); container && prepareNext(*container))
+            return true;
         auto* lazy = dynamic_cast<LazyPicture*>(child.get());
         if (!lazy || !lazy->source_) continue;
         if (const Picture& picture = lazy->picture()) {
-            lazy->prefetch_ = engine::Runtime::current().prefetch(picture->visual(), lazy->globalMatrix().largestScale());
+            lazy->prefetch_ =
+                engine::Runtime::current().prefetch(picture->visual(), lazy->globalMatrix().largestScale());
         }
         return true;
     }
@@ -29,7 +31,8 @@ bool LazyPicture::prepareNext(engine::Container& page) {
 
 const LazyPicture::Picture& LazyPicture::picture() const {
     // Guarded, because this runs while the screen is drawn, where broken art must not end the game.
-    if (const Source source = std::exchange(source_, nullptr)) engine::Runtime::current().guard([&] { picture_ = source(); });
+    if (const Source source = std::exchange(source_, nullptr))
+        engine::Runtime::current().guard([&] { picture_ = source(); });
     return picture_;
 }
 

@@ -37,14 +37,18 @@ protected:
         app.main().sceneController->toScene(scene);
         arriveAt(scene);
     }
-    void settle() { ASSERT_TRUE(app.waitUntil([&] { return select().isIdle(); })); }
+    void settle() {
+        ASSERT_TRUE(app.waitUntil([&] { return select().isIdle(); }));
+    }
 
     /// Taps, and waits for what that opens or closes.
     void tap(const std::string& path) {
         app.tap(part(path));
         app.step(SETTLE_FRAMES);
     }
-    void tapTile(int slot) { app.tap(select().page(select().pageNo()).clip("wakuAtari" + std::to_string(slot)).position()); }
+    void tapTile(int slot) {
+        app.tap(select().page(select().pageNo()).clip("wakuAtari" + std::to_string(slot)).position());
+    }
 
     /// A save on which these stages were cleared, and the select screen has shown it.
     void clearThrough(int lastStageNo) {

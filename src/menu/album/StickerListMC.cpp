@@ -11,7 +11,8 @@ namespace menu {
 StickerListMC::StickerListMC(int listNo) : Clip("StickerListMC") {
     const int before = (listNo - 1) * ONE_LIST_STICKER_MAX;
     const int shown = std::min(shell::Main::getInstance()->tables->getStickerMax() - before, ONE_LIST_STICKER_MAX);
-    for (int number = 1; number <= shown; ++number) fill(cell(number), before + number);
+    for (int number = 1; number <= shown; ++number)
+        fill(cell(number), before + number);
     listEnd(shown);
 }
 
@@ -33,7 +34,8 @@ void StickerListMC::fill(StickerMC& cell, int stickerNo) {
 }
 
 void StickerListMC::listEnd(int shown) {
-    for (int number = shown + 1; number <= ONE_LIST_STICKER_MAX; ++number) cell(number).hide();
+    for (int number = shown + 1; number <= ONE_LIST_STICKER_MAX; ++number)
+        cell(number).hide();
     const int inLastRow = shown % ONE_LINE_MAX;
     const double pitch = cell(2).x() - cell(1).x();
     for (int column = 0; column < inLastRow; ++column) {

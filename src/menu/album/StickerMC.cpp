@@ -22,7 +22,9 @@ void StickerMC::setNo(int stickerNo) {
     showRarity(clip("_wakuCloseMC"), clip("_hikariMC"), main.tables->getStickerRarity(stickerNo));
     const bool owned = main.pro->getStickerStat(stickerNo) >= progress::Tables::STICKER_STEP_KAIHO;
     clip("_stickerMC").setVisible(owned);
-    if (owned) LazyPicture::fill(clip("_stickerMC.picture"), [&main, stickerNo] { return main.bitmapDataMaster->getStickerBmp(stickerNo); });
+    if (owned)
+        LazyPicture::fill(clip("_stickerMC.picture"),
+                          [&main, stickerNo] { return main.bitmapDataMaster->getStickerBmp(stickerNo); });
 }
 
 void StickerMC::scaleChange(double scale) {

@@ -81,7 +81,8 @@ bool StickerPop::isOwned() const {
 }
 
 void StickerPop::showInCentre() {
-    showCard("dialogCenter._wakuCenterMC", "dialogCenter._wakuCenterHintMC", std::ranges::count(newMackList, stickerNo_) > 0);
+    showCard("dialogCenter._wakuCenterMC", "dialogCenter._wakuCenterHintMC",
+             std::ranges::count(newMackList, stickerNo_) > 0);
     dialogCenter.setX(0);
     shell::Tutility::park(dialogNext);
 }
@@ -123,7 +124,8 @@ void StickerPop::browse(int step) {
 }
 
 void StickerPop::slide() {
-    for (Clip* slot : {&dialogCenter, &dialogNext}) slot->setX(slot->x() + moveSpeedX);
+    for (Clip* slot : {&dialogCenter, &dialogNext})
+        slot->setX(slot->x() + moveSpeedX);
     if (--moveCnt == 0) showInCentre();
 }
 

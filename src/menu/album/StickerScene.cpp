@@ -73,7 +73,8 @@ private:
         clip("yuudoutext").setVisible(!completed);
         clip("syouzyou").setVisible(completed);
         if (completed) {
-            addButton(clip("syouzyou"), [this] { bringUp(trophyPop)._open(); }, "");
+            addButton(
+                clip("syouzyou"), [this] { bringUp(trophyPop)._open(); }, "");
         } else {
             clip("yuudoutext").gotoAndPlay(2);
         }
@@ -121,7 +122,8 @@ private:
 
     void slide() {
         StickerListMC& incoming = page(pageNo);
-        for (StickerListMC* moving : {outgoing_, &incoming}) moving->setX(moving->x() - moveSpeedX);
+        for (StickerListMC* moving : {outgoing_, &incoming})
+            moving->setX(moving->x() - moveSpeedX);
         if ((incoming.x() - defaultPageX) * moveSpeedX >= 0) return;
         incoming.setX(defaultPageX);
         Tutility::park(*std::exchange(outgoing_, nullptr));

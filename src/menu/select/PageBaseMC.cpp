@@ -91,7 +91,8 @@ void PageBaseMC::_loop() {
     }
     // Before the tiles, so that an opening is seen to end on the frame where a selected tile moves on from it.
     if (!unlocking_) stepAnimation();
-    for (const auto& [waku, atari] : slots_) waku->_loop();
+    for (const auto& [waku, atari] : slots_)
+        waku->_loop();
     if (unlocking_) stepUnlock();
 }
 
@@ -124,7 +125,8 @@ bool PageBaseMC::isUnderPress(const Slot& slot) const {
 }
 
 void PageBaseMC::touchCheck() {
-    const auto hit = std::ranges::find_if(slots_, [&](const Slot& slot) { return slot.waku->getIsTouch() && isUnderPress(slot); });
+    const auto hit =
+        std::ranges::find_if(slots_, [&](const Slot& slot) { return slot.waku->getIsTouch() && isUnderPress(slot); });
     if (hit == slots_.end()) return;
     touchStock = hit->waku;
     touchStock->scaleChange(shell::ButtonManager::PRESS_SCALE);
@@ -158,7 +160,8 @@ void PageBaseMC::select(SelectWakuBaseMC& waku) {
 
 void PageBaseMC::wakuAllStop() {
     touchOld = nullptr;
-    for (const auto& [waku, atari] : slots_) waku->animStop();
+    for (const auto& [waku, atari] : slots_)
+        waku->animStop();
 }
 
 }  // namespace menu

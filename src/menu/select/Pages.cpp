@@ -22,7 +22,8 @@ void showBubble(engine::Clip& bubble) {
 }  // namespace
 
 PageMC::PageMC(int pageNo)
-    : PageBaseMC("PageMC", (pageNo - 1) * ONE_PAGE_MAX + 1, ONE_PAGE_MAX), anime(clip(fmt::format("anime{}", pageNo))) {}
+    : PageBaseMC("PageMC", (pageNo - 1) * ONE_PAGE_MAX + 1, ONE_PAGE_MAX),
+      anime(clip(fmt::format("anime{}", pageNo))) {}
 
 void PageMC::onOpened() {
     anime.gotoAndPlay(1);

@@ -58,7 +58,8 @@ void ReviewPop::decline(const std::string& eventName) {
 }
 
 void ReviewPop::showPanel(std::string_view name) {
-    for (const auto& panel : clip("_dialogMC").children()) panel->setVisible(panel->name() == name);
+    for (const auto& panel : clip("_dialogMC").children())
+        panel->setVisible(panel->name() == name);
 }
 
 }  // namespace menu

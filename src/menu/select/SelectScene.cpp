@@ -58,7 +58,8 @@ void SelectScene::_start() {
 }
 
 void SelectScene::makePages() {
-    for (int number = 1; number < ENDING_PAGE; ++number) pages_.push_back(std::make_shared<PageMC>(number));
+    for (int number = 1; number < ENDING_PAGE; ++number)
+        pages_.push_back(std::make_shared<PageMC>(number));
     pages_.push_back(std::make_shared<PageLstMC>(main.pro->STAGE_MAX - 1));
     pages_.push_back(std::make_shared<PageCompMC>(main.pro->STAGE_MAX));
     for (const auto& each : pages_) {
@@ -132,7 +133,8 @@ void SelectScene::runStep() {
             if (step_ == STEP_CLEAR_TAIKI) stepDelay_ = 0;
             break;
         case STEP_CLEAR_TAIKI:
-            if (!shown.isMarkingClear() && ++stepDelay_ >= (pageNo_ == HIDDEN_PAGE ? main.fps : main.fps / 2)) step_ = STEP_KAIHO_CHECK;
+            if (!shown.isMarkingClear() && ++stepDelay_ >= (pageNo_ == HIDDEN_PAGE ? main.fps : main.fps / 2))
+                step_ = STEP_KAIHO_CHECK;
             break;
         case STEP_KAIHO_CHECK:
             step_ = shown.kaihoTaikiCheck() ? STEP_KAIHO_TAIKI : STEP_POP_CHECK;

@@ -32,7 +32,14 @@ public:
     PageBaseMC& page(int number) const { return *pages_.at(number - 1); }
 
 private:
-    enum Step { STEP_CLEAR_CHECK, STEP_CLEAR_TAIKI, STEP_KAIHO_CHECK, STEP_KAIHO_TAIKI, STEP_POP_CHECK, STEP_ALL_CLEAR };
+    enum Step {
+        STEP_CLEAR_CHECK,
+        STEP_CLEAR_TAIKI,
+        STEP_KAIHO_CHECK,
+        STEP_KAIHO_TAIKI,
+        STEP_POP_CHECK,
+        STEP_ALL_CLEAR
+    };
     enum class HeaderButton { NONE, APPS, SOUND, ALBUM };
 
     void makePages();

@@ -94,7 +94,8 @@ void SelectWakuBaseMC::fillPictures() {
     dialogMC.textField("title_text").setText(title ? "" : main_.tables->getStageName(stageNo));
 
     if (!getIsTouch() && !isSpecial()) {
-        LazyPicture::fill(cover.clip("samune.picture"), [&pictures, stageNo] { return pictures.getStageGreyBmp(stageNo); });
+        LazyPicture::fill(cover.clip("samune.picture"),
+                          [&pictures, stageNo] { return pictures.getStageGreyBmp(stageNo); });
     }
     if (state() == Tables::STEP_KAIHO_TAIKI) LazyPicture::fill(cover.clip("samune_kaiho"), thumbnail(2, false));
     if (state() == Tables::STEP_MIKAIHO) return;
@@ -144,7 +145,8 @@ void SelectWakuBaseMC::selectStage() {
 void SelectWakuBaseMC::showLook(bool selected) {
     const int look = selected ? SELECTED : UNSELECTED;
     dialogMC.gotoAndStop(look);
-    for (const char* name : {"frameTop", "stageNoMC", "stickerBox.stickerLOGO"}) part(name).gotoAndStop(look);
+    for (const char* name : {"frameTop", "stageNoMC", "stickerBox.stickerLOGO"})
+        part(name).gotoAndStop(look);
 
     const bool isSecret = isSpecial() && !getIsTouch();
     const int stickers = main_.tables->getStickerNum(stageNo_);
@@ -153,7 +155,10 @@ void SelectWakuBaseMC::showLook(bool selected) {
     part("stickerBox").setVisible(stickers > 0 && !isSecret);
     for (int slot = 1; slot <= SEAL_STAGE_MAX; ++slot) {
         const bool owned = main_.pro->getStickerStatLocal(stageNo_, slot) >= Tables::STICKER_STEP_KAIHO;
-        part("stickerBox.sticker_boxon.sticker" + std::to_string(slot)).gotoAndStop(!owned ? STICKER_NON : selected ? STICKER_ON : STICKER_OFF);
+        part("stickerBox.sticker_boxon.sticker" + std::to_string(slot))
+            .gotoAndStop(!owned     ? STICKER_NON
+                         : selected ? STICKER_ON
+                                    : STICKER_OFF);
     }
 }
 

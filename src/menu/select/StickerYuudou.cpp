@@ -31,7 +31,8 @@ void StickerYuudou::report(const std::string& eventName) {
 }
 
 StickerYuudouMI::StickerYuudouMI() : StickerYuudou("StickerYuudouMI", 1) {
-    textField("_dialogMC.stickerPop.stickerText").setText(std::to_string(Pro::COMPLETE_KAIHO_CNT - main->pro->getStickerGetMAX()));
+    textField("_dialogMC.stickerPop.stickerText")
+        .setText(std::to_string(Pro::COMPLETE_KAIHO_CNT - main->pro->getStickerGetMAX()));
 }
 
 StickerYuudouCOMP::StickerYuudouCOMP() : StickerYuudou("StickerYuudouCOMP", Pro::PROMPT_DONE) {

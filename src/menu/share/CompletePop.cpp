@@ -26,7 +26,8 @@ void CompletePop::_open() {
 }
 
 LazyPicture::Picture CompletePop::pictureToShare() const {
-    return shell::Tutility::mcToBitmapData(part("_satueiSetMC"), CERTIFICATE.x, CERTIFICATE.y, CERTIFICATE.width, CERTIFICATE.height, 1);
+    return shell::Tutility::mcToBitmapData(part("_satueiSetMC"), CERTIFICATE.x, CERTIFICATE.y, CERTIFICATE.width,
+                                           CERTIFICATE.height, 1);
 }
 
 }  // namespace menu

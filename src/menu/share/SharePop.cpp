@@ -18,7 +18,8 @@ void SharePop::setSticker(int stickerNo) {
     for (const char* card : {"_dialogMC._stickerMC", "_dialogMC._satueiSetMC._stickerMC"}) {
         child<StickerPopWakuMC>(card).setSticker(stickerNo);
     }
-    const std::string headline = progress::Pro::hoseiStickerNo(stickerNo) + "- " + main->tables->getStickerName(stickerNo);
+    const std::string headline =
+        progress::Pro::hoseiStickerNo(stickerNo) + "- " + main->tables->getStickerName(stickerNo);
     textField("_dialogMC._shareTxt").setText(setHeadline(headline));
 }
 

@@ -19,7 +19,8 @@ constexpr int COMPOSITION_HEIGHT = 646;
 
 SharingPop::SharingPop(std::string_view symbolName, const std::string& panel) : BasePop(symbolName) {
     addButton(part(panel + "_shareBtn"), SHARE);
-    addCloseButton(part(panel + "_closeBtn"), [this] { btnFlg = CLOSE; }, shell::ButtonManager::PRESS_SCALE);
+    addCloseButton(
+        part(panel + "_closeBtn"), [this] { btnFlg = CLOSE; }, shell::ButtonManager::PRESS_SCALE);
 }
 
 bool SharingPop::_loop() {
@@ -42,7 +43,8 @@ std::string SharingPop::stageHeadline(std::string_view joint) const {
 }
 
 LazyPicture::Picture SharingPop::pictureToShare() const {
-    auto picture = std::make_shared<engine::BitmapData>(COMPOSITION_WIDTH, COMPOSITION_HEIGHT, engine::Color::rgb(0xFFFFFF));
+    auto picture =
+        std::make_shared<engine::BitmapData>(COMPOSITION_WIDTH, COMPOSITION_HEIGHT, engine::Color::rgb(0xFFFFFF));
     picture->draw(part("_satueiSetMC"), engine::Matrix::translation(COMPOSITION_WIDTH / 2, COMPOSITION_HEIGHT / 2));
     return picture;
 }

@@ -63,7 +63,8 @@ private:
         main.myClickManager->addEventListener(startBtn, [this] { pressed_ = Button::START; });
         addButton(clip("lineBtn"), [this] { pressed_ = Button::FRIEND; });
         addButton(clip("privacyBtn"), [this] { pressed_ = Button::PRIVACY; });
-        addButton(clip("completeBtn"), [this] { pressed_ = Button::CERTIFICATE; }, "");
+        addButton(
+            clip("completeBtn"), [this] { pressed_ = Button::CERTIFICATE; }, "");
         for (const char* name : {"privacyBtn", "lineBtn"}) {
             clip(name).setY(clip(name).y() + tarnkit::Device::display().adjustBottom());
         }
@@ -127,7 +128,8 @@ private:
     void poseButlers() {
         for (const char* name : {"kurofuku", "kurofuku_complete"}) {
             const Clip& butlers = clip(name);
-            if (butlers.visible() && butlers.isOnLastFrame()) butlers.clip("character").gotoAndStop(tarnkit::Random::range(1, BUTLER_POSES));
+            if (butlers.visible() && butlers.isOnLastFrame())
+                butlers.clip("character").gotoAndStop(tarnkit::Random::range(1, BUTLER_POSES));
         }
     }
 
