@@ -10,6 +10,8 @@
 #include "save/UserId.h"
 #include "server/Url.h"
 #include "services/MyAnalytics.h"
+#include "services/MyNotifications.h"
+#include "services/MyPushNotifications.h"
 #include "services/MyShare.h"
 #include "shell/Main.h"
 #include "shell/MainShori.h"
@@ -29,6 +31,14 @@ shell::Main& app() {
 
 services::MyAnalytics& analytics() {
     return *app().mainShori->analytics;
+}
+
+services::MyPushNotifications& push() {
+    return *app().mainShori->pushNotification;
+}
+
+services::MyNotifications& local() {
+    return *app().mainShori->notification;
 }
 
 std::string numbered(std::string_view eventName, int number, int digits) {
@@ -70,6 +80,51 @@ std::string storeRedirectUrl(std::string_view appPrefix) {
 
 void openShare(const std::string& message, std::shared_ptr<const engine::BitmapData> image, const std::string& url) {
     app().mainShori->share->shareStrImage(message, std::move(image), url);
+}
+
+bool isSupportedPushNotification() {
+    return push().isSupported();
+}
+
+bool hasPushNotificationAuth() {
+    return push().hasAuthorisation();
+}
+
+bool canOpenPushNotificationDeviceSettings() {
+    return push().canOpenDeviceSettings();
+}
+
+void openPushNotificationDeviceSettings() {
+    push().openDeviceSettings();
+}
+
+bool isSupportedLocalNotification() {
+    return local().isSupported();
+}
+
+bool hasLocalNotificationAuth() {
+    return local().hasAuthorisation();
+}
+
+bool canOpenLocalNotificationDeviceSettings() {
+    return local().canOpenDeviceSettings();
+}
+
+void openLocalNotificationDeviceSettings() {
+    local().openDeviceSettings();
+}
+
+void initLocalNotification(bool enableNotificationsWhenActive) {
+    local().initialize(enableNotificationsWhenActive);
+}
+
+void reserveLocalNotification(const std::string& title, const std::string& message, int delaySec,
+                              const std::string& channelId) {
+    local().reserveNotification(title, message, delaySec, channelId);
+}
+
+void cancelReservedLocalNotifications() {
+    local().cancelReservedNotifications();
 }
 
 void sendEvent(std::string_view eventName, int eventNumber, int eventNumberDigit) {

@@ -8,7 +8,8 @@ namespace engine {
 class BitmapData;
 }
 
-/// The game's way to the world outside it: links, the share sheet and analytics events. Needs a running app.
+/// The game's way to the world outside it: links, the share sheet, notifications and analytics events.
+/// Needs a running app.
 namespace server::SysUtil {
 
 inline constexpr int NO_NUMBER = -1;
@@ -27,6 +28,22 @@ std::string storeRedirectUrl(std::string_view appPrefix = "");
 
 void openShare(const std::string& message, std::shared_ptr<const engine::BitmapData> image = nullptr,
                const std::string& url = "");
+
+// Notifications.
+
+bool isSupportedPushNotification();
+bool hasPushNotificationAuth();
+bool canOpenPushNotificationDeviceSettings();
+void openPushNotificationDeviceSettings();
+
+bool isSupportedLocalNotification();
+bool hasLocalNotificationAuth();
+bool canOpenLocalNotificationDeviceSettings();
+void openLocalNotificationDeviceSettings();
+void initLocalNotification(bool enableNotificationsWhenActive = false);
+void reserveLocalNotification(const std::string& title, const std::string& message, int delaySec,
+                              const std::string& channelId = "app_channel");
+void cancelReservedLocalNotifications();
 
 // Analytics. A number is appended to the name: "StickerGet" and 7 make "StickerGet-007".
 

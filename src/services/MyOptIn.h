@@ -1,27 +1,66 @@
 #pragma once
 
-#include <functional>
+#include <deque>
 
+#include "services/Callback.h"
 #include "shell/SystemBaseClass.h"
 
 namespace services {
 
-/// The opt-in chain. It has no dialogs yet, so it completes as soon as it is called.
+class MyIDFA;
+class MyPushNotifications;
+class MyUMP;
+
+/// Takes the player through the permissions that are still undecided (push, tracking, the consent form) on first
+/// leaving the title, and then runs the completion, which starts whatever had to wait for the answers.
+///
+/// The completion runs again whenever the identifier or the consent information arrives late, and on a desktop it
+/// first runs inside the constructor.
 class MyOptIn final : public shell::SystemBaseClass {
 public:
-    explicit MyOptIn(std::function<void()> completionCallback)
-        : SystemBaseClass("MyOptIn"), completionCallback_(std::move(completionCallback)) {}
+    /// `MainShori` must already hold the push, identifier and consent services.
+    explicit MyOptIn(Callback completionCallback, bool enableDebugLog = false, tarnkit::IFLogger* logger = nullptr);
 
-    void call() {
-        if (completed_) return;
-        completed_ = true;
-        completionCallback_();
-    }
-    bool optInCompleted() const { return completed_; }
+    /// Starts the dialogs, once in a launch.
+    void call();
+    /// Whether the chain has come to its end.
+    bool optInCompleted() const { return _optInCompleted; }
+    /// Runs the step that became due while the app was suspended.
+    void onActivate() override;
+
+    bool isRequiredOptInPush() const;
+    bool hasAuthorisationPush() const;
+    bool isRequiredOptInIDFA() const;
+    bool hasAuthorisationIDFA() const;
+    bool isRequiredOptInUMP() const;
+
+    /// The consent step. Only a player who allows tracking sees the form.
+    void optInUMP();
 
 private:
-    std::function<void()> completionCallback_;
-    bool completed_ = false;
+    using Step = void (MyOptIn::*)();
+
+    void onConsentInfoUpdated(bool success);
+    void buildChain();
+    void advance();
+    void endStep();
+    void optInPush();
+    void optInIDFA();
+
+    MyPushNotifications& push_;
+    MyIDFA& idfa_;
+    MyUMP& ump_;
+
+    Callback _completionCallback;
+    std::deque<Step> _optInChain;
+    Step _waitingOptIn = nullptr;
+    bool _isAlreadyCalledOptInFlow = false;
+    bool _isAlreadySetupRequiredOptIn = false;
+    bool _optInCompleted = false;
+    bool _blockNextOptIn = false;
+    bool _canCallNextOptIn = false;
+    /// A step has left the chain and has not ended: it is open, or waits in `_waitingOptIn`.
+    bool isInStep_ = false;
 };
 
 }  // namespace services

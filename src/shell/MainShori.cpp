@@ -12,8 +12,14 @@
 #include "save/BaseSharedObject.h"
 #include "save/Migration.h"
 #include "services/MyAnalytics.h"
+#include "services/MyFirebase.h"
+#include "services/MyIDFA.h"
+#include "services/MyNotifications.h"
 #include "services/MyOptIn.h"
+#include "services/MyPushNotifications.h"
 #include "services/MyShare.h"
+#include "services/MyTenjin.h"
+#include "services/MyUMP.h"
 #include "shell/BaseLoading.h"
 #include "shell/Main.h"
 #include "shell/MyClickManager.h"
@@ -87,7 +93,15 @@ void MainShori::measureDisplay() {
 
 void MainShori::createServices() {
     share = std::make_unique<services::MyShare>();
+    pushNotification = std::make_unique<services::MyPushNotifications>();
+    pushNotification->initialize();
+    notification = std::make_unique<services::MyNotifications>();
     analytics = std::make_unique<services::MyAnalytics>();
+    firebase = std::make_unique<services::MyFirebase>();
+    tenjin = std::make_unique<services::MyTenjin>();
+    tenjin->updatePostbackConversionValue(true);
+    idfa = std::make_unique<services::MyIDFA>();
+    ump = std::make_unique<services::MyUMP>();
     optIn = std::make_unique<services::MyOptIn>([this] { initAfterOptIn(); });
 }
 
@@ -101,7 +115,9 @@ void MainShori::followLifecycle() {
 void MainShori::initAfterOptIn() {
     if (isDisposed) return;
     logInfo("initAfterOptIn() @ オプトイン完了後の初期化処理");
-    main->adManager->setup(std::nullopt, true);
+    firebase->initialize();
+    tenjin->setOptInOut(ump->isConsentObtained());
+    main->adManager->setup(idfa->idfa(), ump->canRequestAds());
 }
 
 void MainShori::deactivate(bool fromSystem) {
@@ -140,6 +156,7 @@ void MainShori::suspendPlay() {
 void MainShori::suspendServices() {
     analytics->onDeactivate();
     optIn->onDeactivate();
+    tenjin->onDeactivate();
 }
 
 void MainShori::stopFrames() {
@@ -174,6 +191,9 @@ void MainShori::restartFrames() {
 void MainShori::resumeServices() {
     optIn->onActivate();
     analytics->onActivate();
+    tenjin->onActivate();
+    pushNotification->checkAuthStatusUpdate();
+    notification->cancelReservedNotifications();
 }
 
 void MainShori::resumePlay() {
@@ -212,6 +232,7 @@ void MainShori::exit() {
     Main& app = *Main::getInstance();
     app.pro->_loop();
     SystemBaseClass::exit();
+    notification->dispose();
     app.exitCallback();
     app.platform.lifecycle.quit(0);
 }

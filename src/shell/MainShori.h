@@ -9,8 +9,14 @@
 
 namespace services {
 class MyAnalytics;
+class MyFirebase;
+class MyIDFA;
+class MyNotifications;
 class MyOptIn;
+class MyPushNotifications;
 class MyShare;
+class MyTenjin;
+class MyUMP;
 }  // namespace services
 
 namespace shell {
@@ -52,7 +58,13 @@ public:
     bool chudanSystemFlg = false;
 
     std::unique_ptr<services::MyShare> share;
+    std::unique_ptr<services::MyPushNotifications> pushNotification;
+    std::unique_ptr<services::MyNotifications> notification;
     std::unique_ptr<services::MyAnalytics> analytics;
+    std::unique_ptr<services::MyFirebase> firebase;
+    std::unique_ptr<services::MyTenjin> tenjin;
+    std::unique_ptr<services::MyIDFA> idfa;
+    std::unique_ptr<services::MyUMP> ump;
     std::unique_ptr<services::MyOptIn> optIn;
 
 private:

@@ -87,6 +87,7 @@ TEST_F(LifecycleTest, PlayTimeSumsWholeForegroundSeconds) {
     EXPECT_EQ(saved("System.PlayTimeSec"), 10);
 
     app.restart();
+    app.passTime(0);  // The requests of start-up are answered before they can time out.
     app.passTime(20'600);
     stayAway(100);
     EXPECT_EQ(saved("System.PlayTimeSec"), 30);
