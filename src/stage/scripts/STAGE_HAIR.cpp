@@ -12,8 +12,8 @@ public:
     using StageScript::StageScript;
 
     void _start() override {
-        initAnimation(
-            {anim_blue_photo, anim_staff_photo, paul, zoom_photo, bad1Anim, bad2Anim, bad3Anim, clearAnim, clear_after});
+        initAnimation({anim_blue_photo, anim_staff_photo, paul, zoom_photo, bad1Anim, bad2Anim, bad3Anim, clearAnim,
+                       clear_after});
         disableTap({normal_blue, normal_staff, chair, caster, shelf, clip("jacket")});
         hide(pickAreas);
 
@@ -43,10 +43,11 @@ private:
     static constexpr int FRAME_WITHOUT_MAGAZINE = 2;
 
     void declareSounds() {
-        labelSounds({"SE_OPEN_CLOTH", "SE_PETA", "SE_ATAHUTA", "SE_SHOCK", "SE_PAPA", "SE_BARIKAN_ZAKU",
-                     "SE_BARIKAN_WEEN", "SE_SPRAY", "SE_PUYON", "SE_MOKUMOKU", "SE_KIRARIN", "SE_KATAKATA", "SE_JAN",
-                     "SE_CHA", "SE_CHOKI_LOOP", "SE_NYU", "SE_PAKA", "SE_NOTICE", "SE_TA", "SE_SASA", "SE_WALK2_LOOP3",
-                     "SE_HAKUSYU_1", "SE_BASHI_SMALL"});
+        labelSounds({"SE_OPEN_CLOTH",   "SE_PETA",         "SE_ATAHUTA",    "SE_SHOCK", "SE_PAPA",
+                     "SE_BARIKAN_ZAKU", "SE_BARIKAN_WEEN", "SE_SPRAY",      "SE_PUYON", "SE_MOKUMOKU",
+                     "SE_KIRARIN",      "SE_KATAKATA",     "SE_JAN",        "SE_CHA",   "SE_CHOKI_LOOP",
+                     "SE_NYU",          "SE_PAKA",         "SE_NOTICE",     "SE_TA",    "SE_SASA",
+                     "SE_WALK2_LOOP3",  "SE_HAKUSYU_1",    "SE_BASHI_SMALL"});
         labelSounds({"STOP_SE_BARIKAN_WEEN", "STOP_SE_CHOKI_LOOP", "STOP_SE_SPRAY", "STOP_SE_WALK2_LOOP3"});
         labelAliases({"SE_ZAKU", "SE_ZAKU_1", "SE_ZAKU_2", "SE_ZAKU_3", "SE_ZAKU_4"}, "SE_ZAKU");
         labelAliases({"SE_HASAMI", "SE_HASAMI_1", "SE_HASAMI_2", "SE_HASAMI_3"}, "SE_HASAMI");
