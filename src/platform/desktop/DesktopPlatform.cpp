@@ -70,7 +70,7 @@ Platform DesktopPlatform::platform() {
         .clipboard = clipboard_,
         .urlOpener = urlOpener_,
         .log = log_,
-        .shareSheet = phone_.shareSheet,
+        .shareSheet = shareSheet_,
         .extensions = phone_.extensions,
         .advertisingId = phone_.advertisingId,
         .push = phone_.push,

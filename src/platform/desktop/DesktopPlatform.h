@@ -10,6 +10,7 @@
 #include "platform/desktop/BrowserOpener.h"
 #include "platform/desktop/ConsoleLog.h"
 #include "platform/desktop/DesktopLifecycle.h"
+#include "platform/desktop/DesktopShareSheet.h"
 #include "platform/desktop/SdlClipboard.h"
 #include "platform/desktop/SystemClock.h"
 #include "standin/SeededRandom.h"
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<Audio> audio_;
     SdlClipboard clipboard_;
     BrowserOpener urlOpener_;
+    DesktopShareSheet shareSheet_{files_, clipboard_, clock_};
     standin::Phone phone_{settings_.device};
 };
 
