@@ -175,20 +175,28 @@ void Driver::openAndCloseMenu() {
 }
 
 void Driver::retry() {
+    leaveBy("_retryBtn", shell::SceneId::GAME);
+}
+
+void Driver::leaveStage() {
+    leaveBy("_stageBtn", shell::SceneId::SELECT);
+}
+
+void Driver::leaveBy(const std::string& button, shell::SceneId destination) {
     if (game().stage().endTag.empty()) {
         openMenu();
-        answerMenu("_retryBtn");
+        answerMenu(button);
     } else {
         // The result may show its button before it listens to it, so the button is pressed until it acts.
-        waitUntil("the result's retry button to act", [this] {
+        waitUntil("the result's " + button + " to act", [&] {
             if (const game::ResultPop* result = session_.game() ? game().pops().result() : nullptr) {
-                tryTap(*findPath(*result, "_retryBtn"));
+                tryTap(*findPath(*result, button));
             }
             return !session_.game();
         });
     }
-    waitUntil("the retry to begin", [this] { return !session_.game(); });
-    waitForScene(shell::SceneId::GAME);
+    waitUntil("the stage to be left", [this] { return !session_.game(); });
+    waitForScene(destination);
 }
 
 }  // namespace route

@@ -38,6 +38,8 @@ public:
     void drag(int itemNo, engine::Clip& target, bool waitsForReady);
     void openAndCloseMenu();
     void retry();
+    /// Goes to the select screen, by the result's button if the stage has ended and else through the menu.
+    void leaveStage();
 
     /// Called when a pop-up stands open, just before it is answered.
     std::function<void()> onPopUp = [] {};
@@ -52,6 +54,7 @@ private:
     void openMenu();
     void answerMenu(const std::string& button);
     void closeMenu();
+    void leaveBy(const std::string& button, shell::SceneId destination);
 
     Session& session_;
     int pauseEvery_;

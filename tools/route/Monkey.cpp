@@ -13,18 +13,36 @@ namespace route {
 namespace {
 
 constexpr int LONGEST_IDLE = 16;
+/// A little longer than the absence that restarts the app.
+constexpr int LONGEST_ABSENCE_SECONDS = 16 * 60;
+constexpr int FRAMES_BETWEEN_PROOFS = 5000;
+constexpr int FRAMES_TO_GET_OUT = 2000;
+constexpr platform::DeviceKind DEVICES[]{platform::DeviceKind::WINDOWS, platform::DeviceKind::IOS, platform::DeviceKind::ANDROID};
 
 }  // namespace
 
-Monkey::Monkey(unsigned seed) : random_(seed) {
+Monkey::Monkey(unsigned seed) : random_(seed), session_(DEVICES[seed % std::size(DEVICES)]) {
     if (seed % 2 == 1) session_.restartWithStagesOpen([](const std::string&) { return true; });
     session_.afterFrame = [this] { noteWhereItIs(); };
 }
 
 void Monkey::play(int frames) {
     while (session_.frameCount() < frames) {
-        act();
+        const int until = std::min(session_.frameCount() + FRAMES_BETWEEN_PROOFS, frames);
+        while (session_.frameCount() < until) act();
+        proveThereIsAWayOut();
     }
+}
+
+void Monkey::proveThereIsAWayOut() {
+    for (int frame = 0; frame < FRAMES_TO_GET_OUT; ++frame) {
+        // The tutorial has no way out but through.
+        const bool isHome = session_.scene() == shell::SceneId::TITLE || (session_.game() && session_.main().pro->getTutorialFlg());
+        if (isHome && session_.runtime().frameRate() > 0) return;
+        session_.pressBackKey();
+        session_.tap(aimAt({"closeBtn"}));
+    }
+    throw Failure("there is no way back to the title");
 }
 
 std::string Monkey::report() const {
@@ -55,8 +73,12 @@ void Monkey::act() {
             session_.frame();
         }
     };
+    const auto chooseStage = [this] {
+        const engine::Point tile = aimAt({"wakuAtari", "_pageMC"});
+        for (int tap = 0; tap < 2; ++tap) session_.drag(tile, [&] { return tile; });
+    };
     const std::pair<int, std::function<void()>> weightedMoves[]{
-        {300, idle},
+        {267, idle},
         {200, [this] { session_.tap(anywhere()); }},
         {200, [this] { session_.tap(aimAt({"hitArea"})); }},
         {120,
@@ -66,6 +88,8 @@ void Monkey::act() {
         {130, [&] { session_.drag(aimAt({"itemMC_"}), dropSomewhere); }},
         {48, [this] { session_.drag(anywhere(), [this] { return anywhere(); }); }},
         {2, [this] { session_.pressBackKey(); }},
+        {3, [this] { session_.stayAway(below(LONGEST_ABSENCE_SECONDS)); }},
+        {30, chooseStage},
     };
     int roll = below(1000);
     for (const auto& [weight, move] : weightedMoves) {

@@ -10,7 +10,7 @@
 namespace route {
 
 /// A player who taps and drags at random. The same seed plays the same game: an even one on a fresh save, an odd one
-/// with every stage open.
+/// with every stage open; and seeds take the three platforms in turn.
 class Monkey {
 public:
     explicit Monkey(unsigned seed);
@@ -27,6 +27,8 @@ private:
     /// The centre of some visible instance that has one of `hints` in its name, or else anywhere.
     engine::Point aimAt(std::initializer_list<std::string_view> hints);
     void act();
+    /// Fails if neither the back key nor waiting leads anywhere.
+    void proveThereIsAWayOut();
     void noteWhereItIs();
 
     std::mt19937 random_;

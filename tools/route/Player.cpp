@@ -83,10 +83,17 @@ std::string runningAnimation(const Clip& stage) {
 
 }  // namespace
 
-Player::Player(const Route& route, const Options& options)
-    : route_(route), options_(options), driver_(session_, options.pauseEvery) {
-    session_.afterFrame = [this] { shootNowAndThen(); };
+Player::Player(const Route& route, const Options& options, Session& session, Entrance entrance)
+    : route_(route), options_(options), session_(session), entrance_(std::move(entrance)), afterFrame_(session.afterFrame), driver_(session, options.pauseEvery) {
+    session_.afterFrame = [this] {
+        afterFrame_();
+        shootNowAndThen();
+    };
     driver_.onPopUp = [this] { shoot(); };
+}
+
+Player::~Player() {
+    session_.afterFrame = std::move(afterFrame_);
 }
 
 std::optional<std::string> Player::play() {
@@ -162,17 +169,10 @@ void Player::run(const std::string& text) {
 }
 
 void Player::startStage(const std::string& tag) {
-    session_.restartWithStagesOpen([&](const std::string& other) { return other == tag; });
-    shell::Main& main = session_.main();
-    for (int stageNo = 1; stageNo <= main.tables->getStageNum(); ++stageNo) {
-        if (main.tables->getStageTag(stageNo) == tag) stageNo_ = stageNo;
-    }
-    if (stageNo_ == 0) throw Failure("the stage table has no such tag");
+    stageNo_ = session_.stageNoOf(tag);
     if (!stage::Registration::exists(tag)) throw Failure("the stage has no script");
-    enterStage();
-}
-
-void Player::enterStage() {
+    if (entrance_) return entrance_(stageNo_);
+    session_.restartWithStagesOpen([&](const std::string& other) { return other == tag; });
     session_.main().pro->setStageSelectNo(stageNo_);
     session_.main().sceneController->toScene(SceneId::GAME);
     driver_.waitForScene(SceneId::GAME);
@@ -244,7 +244,7 @@ void Player::expectVisible(const std::string& path, bool visible) {
 void Player::expectSticker(int slot, bool owned) {
     const int state = session_.main().pro->getStickerStatLocal(stageNo_, slot);
     if (state == 0) throw Failure("the stage has no such sticker");
-    if ((state == progress::Tables::STICKER_STEP_KAIHO) == owned) return;
+    if ((state == progress::Tables::STICKER_STEP_KAIHO) == owned || (!owned && entrance_)) return;
     throw Failure("expected it {}, saw it {}", owned ? "owned" : "not owned", owned ? "not owned" : "owned");
 }
 

@@ -19,11 +19,16 @@ struct Options {
 /// Plays one route: turns each of its commands into the driver's moves and checks.
 class Player {
 public:
-    Player(const Route& route, const Options& options);
+    /// Takes the app from wherever it is into a stage.
+    using Entrance = std::function<void(int stageNo)>;
+
+    /// Without an `entrance` the route has the session to itself. With one it is part of a longer game, in which
+    /// stickers may have been earned before.
+    Player(const Route& route, const Options& options, Session& session, Entrance entrance = {});
+    ~Player();
 
     /// Answers the failure, with its file and line, or nothing.
     std::optional<std::string> play();
-    int frameCount() const { return session_.frameCount(); }
 
 private:
     using Words = std::vector<std::string>;
@@ -32,7 +37,6 @@ private:
 
     void startStage(const std::string& tag);
     void startTutorial();
-    void enterStage();
     void retry();
     void wait(int frames);
     bool isAtRest(const engine::Clip& clip) const;
@@ -49,7 +53,10 @@ private:
 
     const Route& route_;
     const Options& options_;
-    Session session_;
+    Session& session_;
+    Entrance entrance_;
+    /// The session's own hook, which this one calls and puts back.
+    std::function<void()> afterFrame_;
     Driver driver_;
     Shots shots_;
     const Command* command_ = nullptr;

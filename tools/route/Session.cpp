@@ -28,6 +28,13 @@ game::GameScene* Session::game() const {
     return dynamic_cast<game::GameScene*>(main().sceneController->startedScene());
 }
 
+int Session::stageNoOf(const std::string& tag) const {
+    for (int stageNo = 1; stageNo <= main().tables->getStageNum(); ++stageNo) {
+        if (main().tables->getStageTag(stageNo) == tag) return stageNo;
+    }
+    throw Failure("the stage table has no such tag");
+}
+
 bool Session::isBehindCurtain() const {
     return main().sceneController->loading->isShown();
 }
@@ -38,6 +45,7 @@ bool Session::isUnderAd() const {
 }
 
 void Session::frame() {
+    beforeFrame();
     app_.step();
     ++frameCount_;
     checkFaults();
@@ -50,6 +58,12 @@ void Session::checkFaults() const {
     if (!sounds.empty()) throw Failure("the sound table has no {}", *sounds.begin());
     const auto& pictures = main().bitmapDataMaster->missingNames();
     if (game() && !pictures.empty()) throw Failure("the art has no picture {}", *pictures.begin());
+}
+
+void Session::stayAway(int seconds) {
+    app_.suspend();
+    app_.passTime(seconds * std::int64_t{1000});
+    app_.resume();
 }
 
 void Session::tap(engine::Point point) {

@@ -14,6 +14,9 @@ namespace route {
 /// One run of the app on an empty save, in which every frame is checked for faults.
 class Session {
 public:
+    explicit Session(platform::DeviceKind device = platform::DeviceKind::WINDOWS) : app_({.device = device}) {}
+
+    void restart() { app_.restart(); }
     /// Starts the app again on a save whose tutorial is done and on which these stages are open.
     void restartWithStagesOpen(const std::function<bool(const std::string& tag)>& isOpen);
 
@@ -24,6 +27,8 @@ public:
     game::GameScene* game() const;
     bool isBehindCurtain() const;
     bool isUnderAd() const;
+    /// Throws `Failure` for a tag that the table lacks.
+    int stageNoOf(const std::string& tag) const;
     int frameCount() const { return frameCount_; }
     std::optional<engine::Point> tapPointOf(const engine::DisplayObject& target) const {
         return app_.tapPointOf(target);
@@ -35,7 +40,10 @@ public:
     void tap(engine::Point point);
     void drag(engine::Point from, const std::function<engine::Point()>& to);
     void pressBackKey() { app_.pressBackKey(); }
+    /// Sends the app to the background for that long.
+    void stayAway(int seconds);
 
+    std::function<void()> beforeFrame = [] {};
     std::function<void()> afterFrame = [] {};
 
 private:

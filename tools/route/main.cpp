@@ -5,6 +5,7 @@
 
 #include "Monkey.h"
 #include "Player.h"
+#include "Playthrough.h"
 
 namespace {
 
@@ -24,16 +25,25 @@ struct Score {
 
 void playFile(const std::filesystem::path& file, const route::Options& options, Score& score) try {
     for (const route::Route& route : route::readRoutes(file)) {
-        route::Player player(route, options);
+        route::Session session;
+        route::Player player(route, options, session);
         if (const auto failure = player.play()) {
             score.fail(route.name, *failure);
         } else {
-            score.pass(route.name, fmt::format("{} frames", player.frameCount()));
+            score.pass(route.name, fmt::format("{} frames", session.frameCount()));
         }
         std::fflush(stdout);
     }
 } catch (const std::exception& error) {
     score.fail(file.filename().string(), error.what());
+}
+
+void playThrough(const std::vector<std::filesystem::path>& files, Score& score) try {
+    route::Session session;
+    route::Playthrough(session, files).playToTheCertificate();
+    score.pass("the whole game", fmt::format("{} frames", session.frameCount()));
+} catch (const std::exception& error) {
+    score.fail("the whole game", error.what());
 }
 
 void playMonkey(unsigned seed, int frames, Score& score) {
@@ -54,6 +64,7 @@ int main(int argc, char** argv) {
     route::Options options;
     std::optional<unsigned> seed;
     int frames = 10000;
+    bool wholeGame = false;
 
     CLI::App app{"Plays walkthroughs through the whole app, by pointer events alone."};
     auto* what = app.add_option_group("what to play")->require_option(1);
@@ -64,12 +75,15 @@ int main(int argc, char** argv) {
     app.add_option("--pause-every", options.pauseEvery, "open and close the menu every so many stage frames")
         ->check(CLI::PositiveNumber)
         ->excludes(monkey);
+    app.add_flag("--whole-game", wholeGame, "play the routes as one game, from an empty save to the certificate")->excludes(monkey);
     CLI11_PARSE(app, argc, argv);
 
     Score score;
     if (seed) playMonkey(*seed, frames, score);
-    for (const auto& file : files) {
-        playFile(file, options, score);
+    if (wholeGame) {
+        playThrough(files, score);
+    } else {
+        for (const auto& file : files) playFile(file, options, score);
     }
     fmt::print("{} passed, {} failed\n", score.passed, score.failed);
     return score.failed == 0 ? 0 : 1;
