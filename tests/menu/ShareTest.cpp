@@ -11,7 +11,7 @@ class Share : public MenuFixture {
 protected:
     Share() : MenuFixture({.apiHost = "api.invalid"}) { clearThrough(0); }
 
-    const std::vector<platform::ShareSheet::Content>& shared() { return app.device.phone.share.opened; }
+    const std::vector<platform::ShareSheet::Content>& shared() { return app.device.phone.shareSheet.opened; }
 
     void enterStage3() {
         pro().setStageSelectNo(3);
@@ -89,8 +89,8 @@ TEST_F(MenuFixture, ANewPlayerGetsRoundEveryScreenAndFindsItAllSaved) {
     tap("pages.page1._stickerMC6");
     tap("_stickerPop._dialogMC._shareBtn");
     tap("_sharePop._dialogMC._shareBtn");
-    ASSERT_EQ(app.device.phone.share.opened.size(), 1U);
-    EXPECT_THAT(app.device.phone.share.opened[0].text, testing::StartsWith("No.006- "));
+    ASSERT_EQ(app.device.phone.shareSheet.opened.size(), 1U);
+    EXPECT_THAT(app.device.phone.shareSheet.opened[0].text, testing::StartsWith("No.006- "));
     for (const SceneId next : {SceneId::SELECT, SceneId::TITLE}) {
         app.pressBackKey();
         arriveAt(next);

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "Failure.h"
 #include "Instances.h"
+#include "progress/Pro.h"
 #include "game/GameScene.h"
 #include "shell/Main.h"
 #include "stage/STAGE_BASE.h"

@@ -1,4 +1,4 @@
-#include "route/Playthrough.h"
+#include "Playthrough.h"
 
 #include <algorithm>
 
@@ -6,9 +6,9 @@
 #include "menu/select/Pages.h"
 #include "menu/select/SelectScene.h"
 #include "progress/Pro.h"
-#include "route/Failure.h"
-#include "route/Instances.h"
-#include "route/Player.h"
+#include "Failure.h"
+#include "Instances.h"
+#include "Player.h"
 
 namespace route {
 

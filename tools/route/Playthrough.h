@@ -1,7 +1,7 @@
 #pragma once
 
-#include "route/Driver.h"
-#include "route/Route.h"
+#include "Driver.h"
+#include "Route.h"
 
 namespace route {
 
