@@ -1,102 +1,188 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "ads/InterAdType.h"
+#include "ads/VideoAdResult.h"
+#include "engine/Geometry.h"
 #include "shell/SceneChangeAds.h"
 #include "shell/SceneId.h"
 #include "shell/SystemBaseClass.h"
 
 namespace engine {
 class BitmapData;
+class Container;
 class DisplayObject;
 }  // namespace engine
+namespace server {
+class ApiHelper;
+}
 
 namespace ads {
 
-/// The ad facade. It has no ad network behind it yet: no ad is ever ready, and every video fails.
+class AppLovinMax;
+class Appjisha;
+class DefaultNetworkErrorPop;
+class INetworkWatcher;
+class InterAdMC;
+class VideoAds;
+class Zengamen;
+
+/// The one object through which the app shows, hides and asks about ads. It holds the gates and what is wanted on the
+/// screen; the driver, the video requests and each screen are collaborators of their own.
 class AdManager final : public shell::SystemBaseClass, public shell::SceneChangeAds {
 public:
     using InterAdCallback = std::function<void(bool isVideoAd, const std::string& kubun)>;
     using Picture = std::shared_ptr<const engine::BitmapData>;
 
-    explicit AdManager(const std::string& /*lang*/ = "ja", bool enableDebugLog = false,
-                       tarnkit::IFLogger* logger = nullptr)
-        : SystemBaseClass("AdManager", enableDebugLog, logger) {}
+    explicit AdManager(std::string lang = "ja", bool enableDebugLog = false, tarnkit::IFLogger* logger = nullptr);
+    ~AdManager() override;
 
-    void setup(const std::optional<std::string>& /*idfa*/, bool /*canRequestAds*/) {}
-    void reset() { zengamenCnt = 0; }
+    /// Lets the SDK start, once there is an identifier and consent. May be called more than once.
+    void setup(const std::optional<std::string>& idfa, bool canRequestAds);
+    void onActivate() override;
+    void onDeactivate() override;
+    /// For a restart at the title.
+    void reset();
 
-    // Gates.
-    bool isSinsaMode() const override { return false; }
+    // Gates. In store review and in no-ads mode only rewarded videos and the maker's own pages are shown.
+    bool isSinsaMode() const override { return _isSinsaMode; }
     /// True when the app is not in store review.
     bool sinsaCheck() const { return !isSinsaMode(); }
-    bool isNoAdMode() const override { return false; }
-    void enableVideoAdSkipMode(bool enable = true) { skipsVideos_ = enable; }
-    void setNetworkWatcher(bool /*isRegularNetworkCheck*/, shell::SceneId /*failedScene*/, int /*intervalSec*/ = 180) {}
-    bool isNetworkReachable() const { return true; }
+    bool isNoAdMode() const override;
+    void enableNoAdsMode();
+    void disableNoAdsMode();
+    /// Every video counts as watched at once.
+    void enableVideoAdSkipMode(bool enable = true);
+    /// No ad is ready, as on a device that gets none.
+    void enableAdFailureMode(bool enable = true);
 
-    // The banner and the rectangle.
-    void showFooter() {}
-    void closeFooter() {}
-    void showRectan(engine::DisplayObject* /*target*/ = nullptr) {}
-    void closeRectan() {}
-    void hideAllAds() {}
-    void unHideAllAds() override {}
-    void closeAllAdsAndJisha() override {}
+    // The one banner.
+    void showFooter() { showBanner(Banner::FOOTER); }
+    void showHeader() { showBanner(Banner::HEADER); }
+    void closeFooter();
+    void closeHeader() { closeFooter(); }
+    bool isShownFooter() const { return banner_ == Banner::FOOTER; }
 
-    // The maker's own pages.
-    void useJishaZengamen(double /*haikeiAlpha*/ = 0.6) {}
-    void showJishaZengamen() { ++zengamenCnt; }
-    bool isShownJishaZengamen() const { return false; }
-    void closeJishaZengamen() {}
-    void useJishaWall(Picture /*haikei*/, Picture /*closeButton*/, Picture /*title*/) {}
-    void showJishaWall() {}
-    bool isShownJishaWall() const { return false; }
-    void closeJishaWall() {}
+    // The one rectangle, which the result and the static interstitial may both claim. `target` marks its place;
+    // without one it goes where it last was for that owner.
+    void showRectan(engine::DisplayObject* target = nullptr) { claim(resultSlot_, target); }
+    void closeRectan() { release(resultSlot_, interAdSlot_); }
+    void showInterAdRectan(engine::DisplayObject* target = nullptr) { claim(interAdSlot_, target); }
+    void closeInterAdRectan() { release(interAdSlot_, resultSlot_); }
+    bool isShownRectan() const { return resultSlot_.claimed; }
+    bool isReadyInterAdRectan() const override;
+
+    /// Hides the banner and the rectangle, and remembers that they are wanted.
+    void hideAllAds();
+    void unHideAllAds() override;
+    /// Also ends the wait for a rewarded video.
+    void closeAllAdsAndJisha() override;
+
+    // The maker's own pages. Closing one through the facade discards it.
+    void useJishaZengamen(double haikeiAlpha = 0.6);
+    void showJishaZengamen();
+    bool isShownJishaZengamen() const;
+    void closeJishaZengamen();
+    void useJishaWall(Picture haikei, Picture closeButton, Picture title);
+    void showJishaWall();
+    bool isShownJishaWall() const;
+    void closeJishaWall();
 
     // The static interstitial.
-    void useInterAdMC(InterAdCallback /*start*/ = {}, InterAdCallback /*end*/ = {}) {}
-    bool isReadyInterAdRectan() const override { return false; }
-    bool isShownInterAdMC() const override { return false; }
-    bool showInterAdMC(const std::string& /*interAdType*/ = "Any") override { return false; }
-    void closeInterAdMC() {}
-    void keepTopInterAdMC() override {}
-    void setHouchiOn(bool /*on*/, int /*sec*/ = -1) {}
+    void useInterAdMC(InterAdCallback start = {}, InterAdCallback end = {});
+    bool isShownInterAdMC() const override;
+    /// False when a gate refuses it. The caller asks `isReadyInterAdRectan` first.
+    bool showInterAdMC(const std::string& interAdType = InterAdType::ANY) override;
+    void closeInterAdMC();
+    void keepTopInterAdMC() override;
+    void setHouchiOn(bool on, int sec = -1);
+    bool getHouchiOn() const;
     void setChudanFukkiOn(bool on) { chudanFukkiOn_ = on; }
     bool getChudanFukkiOn() const { return chudanFukkiOn_; }
+    void callInterAdStartCallback(bool isVideoAd, const std::string& interAdType);
+    void callInterAdEndCallback() override;
 
-    // Videos.
-    bool isReadyInterstitial() const override { return false; }
-    bool isPlayingInterstitial() const override { return false; }
-    bool isPlayingVideoAd() const { return false; }
+    // Videos. Each request is answered exactly once; one made while another is pending fails.
+    bool isReadyInterstitial() const override;
+    bool isReadyRewardedAd() const;
+    bool isPlayingInterstitial() const override { return isPlayingVideoAd(); }
+    bool isPlayingVideoAd() const;
     void playInterstitial(const std::string& eventName, VideoAdCallback videoFinishedCallback,
-                          const std::string& /*interAdType*/ = "Any") override {
-        playRewardedAd(eventName, std::move(videoFinishedCallback));
-    }
-    void playRewardedAd(const std::string& /*eventName*/, VideoAdCallback callback) {
-        callback(skipsVideos_ ? VideoAdResult::FINISHED : VideoAdResult::FAILED);
-    }
-    int getInterstitialViewsCount() const { return 0; }
-    int getRewardedAdViewsCount() const { return 0; }
-    void resetInterstitialViewsCount() {}
-    void resetRewardedAdViewsCount() {}
+                          const std::string& interAdType = InterAdType::ANY) override;
+    void playRewardedAd(const std::string& eventName, VideoAdCallback callback);
+    int getInterstitialViewsCount() const;
+    int getRewardedAdViewsCount() const;
+    void resetInterstitialViewsCount();
+    void resetRewardedAdViewsCount();
 
     // When the next interstitial is due.
-    std::int64_t getLastInterSec() const { return 0; }
-    std::int64_t getLastRewardVideoSec() const { return 0; }
-    int getLastInterChangeCnt() const { return 0; }
-    void addSceneChangeCnt() override {}
-    void callInterAdEndCallback() override {}
-    void resetInterAdCondition() override {}
+    std::int64_t getLastInterSec() const { return nowSec() - lastCMTime; }
+    std::int64_t getLastRewardVideoSec() const;
+    int getLastInterChangeCnt() const { return sceneChangeCount; }
+    void addSceneChangeCnt() override { ++sceneChangeCount; }
+    void resetInterAdCondition() override;
+
+    // The network. The watcher that is installed always finds it reachable.
+    void setNetworkWatcher(bool isRegularNetworkCheck, shell::SceneId failedScene);
+    bool isNetworkReachable() const;
+    /// Closing the pop-up leads to the scene given to `setNetworkWatcher`.
+    void openNetworkErrorPop(engine::Container& mc_scene, engine::Point position = {});
+    bool isOpenNetworkErrorPop() const;
 
     /// How often the full-screen promotion has been shown since launch or `reset`.
     int zengamenCnt = 0;
+    bool isRegularNetworkCheck = false;
 
 private:
+    class DriverOwner;
+    enum class Banner { NONE, FOOTER, HEADER };
+    struct Slot {
+        bool claimed = false;
+        engine::Point centre;
+        double width = 0;
+    };
+
+    void checkForStoreReview();
+    void judgeStoreReview(std::string reply);
+    bool isGated() const { return isSinsaMode() || isNoAdMode(); }
+    bool refusesViews() const;
+    void showBanner(Banner place);
+    void claim(Slot& slot, const engine::DisplayObject* target);
+    void release(Slot& slot, const Slot& other);
+    std::int64_t nowSec() const;
+
+    const std::string lang;
+    std::unique_ptr<DriverOwner> driverOwner_;
+    std::unique_ptr<AppLovinMax> maxAd;
+    std::unique_ptr<VideoAds> videos_;
+    std::unique_ptr<server::ApiHelper> sinsaApi;
+    bool _isSinsaMode = false;
+
+    Banner banner_ = Banner::NONE;
+    Slot resultSlot_;
+    Slot interAdSlot_;
+
+    std::shared_ptr<InterAdMC> interAdMC;
     bool chudanFukkiOn_ = false;
-    bool skipsVideos_ = false;
+    InterAdCallback interAdStartCallback;
+    InterAdCallback interAdEndCallback;
+    bool interAdIsVideo = false;
+    std::string interAdType_;
+    std::int64_t lastCMTime;
+    int sceneChangeCount = 0;
+
+    /// Set once the promotion is enabled.
+    std::optional<double> jishaZengamenHaikeiAlpha;
+    std::shared_ptr<Zengamen> jishaZengamen;
+    Picture jishaWallHaikei, jishaWallCloseButton, jishaWallTitle;
+    std::shared_ptr<Appjisha> jishaWall;
+
+    std::unique_ptr<INetworkWatcher> networkWatcher_;
+    std::shared_ptr<DefaultNetworkErrorPop> networkErrorPop_;
 };
 
 }  // namespace ads

@@ -7,6 +7,8 @@ namespace ads {
 /// How a video ad ended.
 enum class VideoAdResult { FINISHED, CANCELED, FAILED, TIMEOUT };
 
+enum class VideoKind { INTERSTITIAL, REWARDED };
+
 using VideoAdCallback = std::function<void(VideoAdResult)>;
 
 }  // namespace ads

@@ -1,0 +1,370 @@
+#include "ads/AdManager.h"
+
+#include <fmt/core.h>
+
+#include "ads/AppLovinMax.h"
+#include "ads/InterAdMC.h"
+#include "ads/VideoAds.h"
+#include "ads/network/DefaultNetworkErrorPop.h"
+#include "ads/network/NetworkWatcher.h"
+#include "ads/promotion/Promotion.h"
+#include "platform/Clock.h"
+#include "save/Value.h"
+#include "server/Url.h"
+#include "shell/Main.h"
+#include "shell/MainShori.h"
+#include "shell/SceneController.h"
+#include "tarnkit/utility/Device.h"
+
+namespace ads {
+
+namespace {
+
+constexpr const char* NO_ADS_KEY = "System.NoAds";
+constexpr std::string_view REVIEW_KEY = "sinsei_v_no=";
+constexpr double REVIEW_DELAY_SEC = 30;
+
+template <class Screen>
+void discard(std::shared_ptr<Screen>& screen) {
+    const auto leaving = std::exchange(screen, nullptr);
+    if (leaving && leaving->isStart()) leaving->call_stop();
+}
+
+}  // namespace
+
+class AdManager::DriverOwner final : public AppLovinMax::Owner {
+public:
+    explicit DriverOwner(AdManager& ads) : ads_(ads) {}
+
+    bool shouldLoadAds() const override { return !ads_.isGated(); }
+    bool isShownRectan() const override { return ads_.isShownRectan(); }
+    void finishedVideo(VideoKind kind, VideoAdResult result) override { ads_.videos_->finished(kind, result); }
+    void willPlayVideo() override {
+        ads_.logInfo("-------------------- VIDEO AD START --------------------");
+        ads_.closeJishaZengamen();
+        ads_.closeJishaWall();
+        ads_.closeInterAdMC();
+        ads_.main->mainShori->deactivate();
+    }
+
+private:
+    AdManager& ads_;
+};
+
+AdManager::AdManager(std::string language, bool enableDebugLog, tarnkit::IFLogger* ownLogger)
+    : SystemBaseClass("AdManager", enableDebugLog, ownLogger),
+      lang(std::move(language)),
+      driverOwner_(std::make_unique<DriverOwner>(*this)),
+      maxAd(std::make_unique<AppLovinMax>(*driverOwner_)),
+      videos_(std::make_unique<VideoAds>(*maxAd, lang)),
+      lastCMTime(nowSec()),
+      networkWatcher_(std::make_unique<DummyNetworkWatcher>()) {
+    checkForStoreReview();
+}
+
+AdManager::~AdManager() = default;
+
+void AdManager::setup(const std::optional<std::string>& idfa, bool canRequestAds) {
+    maxAd->setup(idfa, canRequestAds);
+}
+
+void AdManager::onActivate() {
+    SystemBaseClass::onActivate();
+    maxAd->onActivate();
+    networkWatcher_->dispatchEvent(INetworkWatcher::Event::TIMER_START);
+}
+
+void AdManager::onDeactivate() {
+    SystemBaseClass::onDeactivate();
+    networkWatcher_->dispatchEvent(INetworkWatcher::Event::TIMER_STOP);
+}
+
+void AdManager::reset() {
+    zengamenCnt = 0;
+    resetInterAdCondition();
+    networkWatcher_->dispatchEvent(INetworkWatcher::Event::TIMER_RESET);
+}
+
+// Gates
+
+void AdManager::checkForStoreReview() {
+    if (!tarnkit::Device::isIos()) return logInfo("checkForStoreReview() @ iOS ではないので審査モードにはなりません。");
+    sinsaApi = std::make_unique<server::ApiHelper>("SinsaCheckApi", true);
+    sinsaApi->setUrl(server::apiUrl(fmt::format("/api_v1/get_shinsei.php?app_id={}", shell::Main::appID)), true, REVIEW_DELAY_SEC, REVIEW_DELAY_SEC);
+    sinsaApi->successHandler = [this](const std::string& reply) { judgeStoreReview(reply); };
+    sinsaApi->sendRequest();
+}
+
+void AdManager::judgeStoreReview(std::string reply) {
+    const auto key = reply.find(REVIEW_KEY);
+    if (key == std::string::npos) logWarning("judgeStoreReview() @ 応答に審査中のバージョンがありません。");
+    _isSinsaMode = key == std::string::npos || reply.erase(key, REVIEW_KEY.size()) == main->mainShori->vNo;
+    logInfo(fmt::format("judgeStoreReview() @ 審査モード: {}", _isSinsaMode));
+    if (isGated()) setHouchiOn(false);
+    sinsaApi->dispose();
+}
+
+bool AdManager::isNoAdMode() const {
+    return getFromDB(NO_ADS_KEY, false).toBool();
+}
+
+void AdManager::enableNoAdsMode() {
+    setForDB(NO_ADS_KEY, true, true);
+    closeFooter();
+    closeRectan();
+    closeInterAdRectan();
+}
+
+void AdManager::disableNoAdsMode() {
+    setForDB(NO_ADS_KEY, false, true);
+    unHideAllAds();
+}
+
+void AdManager::enableVideoAdSkipMode(bool enable) {
+    videos_->skipMode = enable;
+}
+
+void AdManager::enableAdFailureMode(bool enable) {
+    videos_->failureMode = enable;
+    if (!enable) return;
+    closeFooter();
+    closeRectan();
+}
+
+bool AdManager::refusesViews() const {
+    return isGated() || videos_->failureMode;
+}
+
+// The banner and the rectangle
+
+void AdManager::showBanner(Banner place) {
+    if (refusesViews()) return;
+    banner_ = place;
+    if (isShownInterAdMC()) return;
+    maxAd->setUseHeaderBanner(place == Banner::HEADER);
+    maxAd->showBanner();
+}
+
+void AdManager::closeFooter() {
+    banner_ = Banner::NONE;
+    maxAd->hideBanner();
+}
+
+void AdManager::claim(Slot& slot, const engine::DisplayObject* target) {
+    if (refusesViews()) return;
+    if (target) {
+        slot.centre = target->localToGlobal({}) + engine::Point{target->width() / 2, target->height() / 2};
+        slot.width = target->width();
+    }
+    slot.claimed = true;
+    maxAd->showMRec(slot.width, slot.centre);
+}
+
+void AdManager::release(Slot& slot, const Slot& other) {
+    slot.claimed = false;
+    other.claimed ? maxAd->showMRec(other.width, other.centre) : maxAd->hideMRec();
+}
+
+bool AdManager::isReadyInterAdRectan() const {
+    return maxAd->isReadyMRec() && !videos_->failureMode;
+}
+
+void AdManager::hideAllAds() {
+    maxAd->hideBanner();
+    maxAd->hideMRec();
+}
+
+void AdManager::unHideAllAds() {
+    if (interAdSlot_.claimed) return maxAd->showMRec(interAdSlot_.width, interAdSlot_.centre);
+    if (banner_ != Banner::NONE) maxAd->showBanner();
+    if (resultSlot_.claimed) maxAd->showMRec(resultSlot_.width, resultSlot_.centre);
+}
+
+void AdManager::closeAllAdsAndJisha() {
+    videos_->cancelWait();
+    closeJishaZengamen();
+    closeJishaWall();
+    closeInterAdMC();
+    closeFooter();
+    closeRectan();
+}
+
+// The maker's own pages
+
+void AdManager::useJishaZengamen(double haikeiAlpha) {
+    jishaZengamenHaikeiAlpha = haikeiAlpha;
+    if (jishaZengamen) jishaZengamen->set_alpha(haikeiAlpha);
+}
+
+void AdManager::showJishaZengamen() {
+    if (!jishaZengamenHaikeiAlpha) return logDebug("showJishaZengamen() @ 有効になっていません。");
+    if (!jishaZengamen) {
+        jishaZengamen = std::make_shared<Zengamen>(*main, lang);
+        jishaZengamen->set_alpha(*jishaZengamenHaikeiAlpha);
+        jishaZengamen->setStopCallback([this] { unHideAllAds(); });
+    }
+    closeInterAdMC();
+    closeJishaWall();
+    hideAllAds();
+    ++zengamenCnt;
+    jishaZengamen->_start();
+}
+
+bool AdManager::isShownJishaZengamen() const {
+    return jishaZengamen && jishaZengamen->isStart();
+}
+
+void AdManager::closeJishaZengamen() {
+    discard(jishaZengamen);
+}
+
+void AdManager::useJishaWall(Picture haikei, Picture closeButton, Picture title) {
+    jishaWallHaikei = std::move(haikei);
+    jishaWallCloseButton = std::move(closeButton);
+    jishaWallTitle = std::move(title);
+}
+
+void AdManager::showJishaWall() {
+    if (!jishaWallHaikei) return logDebug("showJishaWall() @ 有効になっていません。");
+    if (!jishaWall) {
+        jishaWall = std::make_shared<Appjisha>(*main, Appjisha::Pictures{jishaWallHaikei, jishaWallCloseButton, jishaWallTitle});
+        jishaWall->setStopCallback([this] { unHideAllAds(); });
+    }
+    closeInterAdMC();
+    closeJishaZengamen();
+    hideAllAds();
+    jishaWall->_start();
+}
+
+bool AdManager::isShownJishaWall() const {
+    return jishaWall && jishaWall->isStart();
+}
+
+void AdManager::closeJishaWall() {
+    discard(jishaWall);
+}
+
+// The static interstitial
+
+void AdManager::useInterAdMC(InterAdCallback start, InterAdCallback end) {
+    interAdMC = std::make_shared<InterAdMC>(*main, *this);
+    main->addChildAt(interAdMC, 0);
+    interAdStartCallback = std::move(start);
+    interAdEndCallback = std::move(end);
+}
+
+bool AdManager::isShownInterAdMC() const {
+    return interAdMC && interAdMC->isUp();
+}
+
+bool AdManager::showInterAdMC(const std::string& interAdType) {
+    if (!interAdMC || isGated()) return false;
+    interAdMC->open(interAdType);
+    return true;
+}
+
+void AdManager::closeInterAdMC() {
+    if (interAdMC) interAdMC->close();
+}
+
+void AdManager::keepTopInterAdMC() {
+    if (interAdMC) interAdMC->keepTop();
+}
+
+void AdManager::setHouchiOn(bool on, int sec) {
+    if (interAdMC) interAdMC->setHouchi(on, sec);
+}
+
+bool AdManager::getHouchiOn() const {
+    return interAdMC && interAdMC->isEnabledHouchi();
+}
+
+void AdManager::callInterAdStartCallback(bool isVideoAd, const std::string& interAdType) {
+    interAdIsVideo = isVideoAd;
+    interAdType_ = interAdType;
+    if (interAdStartCallback) interAdStartCallback(isVideoAd, interAdType);
+}
+
+void AdManager::callInterAdEndCallback() {
+    const std::string kind = std::exchange(interAdType_, "");
+    if (interAdEndCallback) interAdEndCallback(interAdIsVideo, kind);
+}
+
+void AdManager::resetInterAdCondition() {
+    logInfo("resetInterAdCondition() @ インステの条件をリセットしました。");
+    sceneChangeCount = 0;
+    lastCMTime = nowSec();
+    if (interAdMC) interAdMC->resetHouchiTime();
+}
+
+std::int64_t AdManager::nowSec() const {
+    return main->platform.clock.unixMs() / 1000;
+}
+
+// Videos
+
+bool AdManager::isReadyInterstitial() const {
+    return maxAd->isReady(VideoKind::INTERSTITIAL);
+}
+
+bool AdManager::isReadyRewardedAd() const {
+    return maxAd->isReady(VideoKind::REWARDED);
+}
+
+bool AdManager::isPlayingVideoAd() const {
+    return maxAd->isPlayingVideoAd();
+}
+
+void AdManager::playInterstitial(const std::string& eventName, VideoAdCallback callback, const std::string& interAdType) {
+    videos_->request(VideoKind::INTERSTITIAL, eventName, std::move(callback), [&] { callInterAdStartCallback(true, interAdType); });
+}
+
+void AdManager::playRewardedAd(const std::string& eventName, VideoAdCallback callback) {
+    videos_->request(VideoKind::REWARDED, eventName, std::move(callback));
+}
+
+int AdManager::getInterstitialViewsCount() const {
+    return videos_->viewsCount(VideoKind::INTERSTITIAL);
+}
+
+int AdManager::getRewardedAdViewsCount() const {
+    return videos_->viewsCount(VideoKind::REWARDED);
+}
+
+void AdManager::resetInterstitialViewsCount() {
+    videos_->resetViewsCount(VideoKind::INTERSTITIAL);
+}
+
+void AdManager::resetRewardedAdViewsCount() {
+    videos_->resetViewsCount(VideoKind::REWARDED);
+}
+
+std::int64_t AdManager::getLastRewardVideoSec() const {
+    return videos_->secondsSinceLast(VideoKind::REWARDED);
+}
+
+// The network
+
+void AdManager::setNetworkWatcher(bool isRegular, shell::SceneId failedScene) {
+    isRegularNetworkCheck = isRegular;
+    networkErrorPop_ = std::make_shared<DefaultNetworkErrorPop>([this, failedScene] {
+        main->sceneController->toScene(failedScene);
+        networkWatcher_->sendRequest();
+    });
+}
+
+bool AdManager::isNetworkReachable() const {
+    return networkWatcher_->isNetworkReachable();
+}
+
+void AdManager::openNetworkErrorPop(engine::Container& mc_scene, engine::Point position) {
+    if (!networkErrorPop_) return;
+    if (!networkErrorPop_->isOpen()) networkErrorPop_->setPosition(position);
+    mc_scene.addChild(networkErrorPop_);
+}
+
+bool AdManager::isOpenNetworkErrorPop() const {
+    return networkErrorPop_ && networkErrorPop_->isOpen();
+}
+
+}  // namespace ads

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/display/Clip.h"
+
+namespace shell {
+class Main;
+}
+
+namespace ads {
+
+class AdManager;
+
+/// The static interstitial: a full-screen frame with a slot for the rectangle ad. It silences the game while it is up,
+/// and shows itself when the player has touched nothing for a minute.
+class InterAdMC final : public engine::Clip {
+public:
+    InterAdMC(shell::Main& main, AdManager& ads);
+
+    bool isUp() const { return _isShown; }
+    void open(const std::string& interAdType);
+    void close();
+    void keepTop();
+
+    /// Switches the idle check. `sec`, unless -1, is the new idle time.
+    void setHouchi(bool on, int sec = -1);
+    bool isEnabledHouchi() const { return _isEnabledHouchi; }
+    void resetHouchiTime() { houchiFrameCount = 0; }
+
+private:
+    void countIdleFrame();
+
+    shell::Main& main_;
+    AdManager& ads_;
+    bool _isShown = false;
+    bool _isEnabledHouchi = false;
+    int houchiFrameCount = 0;
+    int houchiFrameLimit;
+    engine::Point lastPointer_;
+    engine::Subscription closeButton_;
+    engine::Subscription idleCheck_;
+    engine::Subscription clicks_;
+};
+
+}  // namespace ads

@@ -1,0 +1,89 @@
+#include "ads/promotion/PageLoader.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "platform/Settings.h"
+#include "platform/UrlParts.h"
+#include "server/SysUtil.h"
+#include "shell/Main.h"
+#include "shell/MainShori.h"
+#include "tarnkit/utility/Random.h"
+
+namespace ads {
+
+namespace {
+
+constexpr int XRAM_MAX = 1000;
+
+bool isErrorPage(const std::string& title) {
+    const auto holds = [&](const char* word) {
+        const auto at = title.find(word);
+        return at != std::string::npos && at > 0;
+    };
+    return title.empty() || holds("404") || holds("Not") || holds("ページが");
+}
+
+}  // namespace
+
+engine::Point visibleArea(const shell::Main& main) {
+    return {main.mainShori->originalDisplayWidth, main.mainShori->originalDisplayHeight};
+}
+
+PageLoader::PageLoader(shell::Main& main, std::string url, std::function<void(bool)> onResult)
+    : main_(main), webView(main), adUrl(std::move(url)), onResult_(std::move(onResult)) {
+    platform::WebView& view = webView.view();
+    events_.push_back(view.completed.connect([this] { onCompleted(); }));
+    events_.push_back(view.failed.connect([this] { fail(); }));
+    events_.push_back(view.locationChanging.connect([this](const std::string& target, bool& cancel) { cancel = !mayFollow(target); }));
+}
+
+void PageLoader::_start(const engine::Rect& rect) {
+    rect_ = rect;
+    startFlg = true;
+    if (compFlg) return onCompleted();
+    adUrl_ram = fmt::format("{}&xram={}", adUrl, tarnkit::Random::range(1, XRAM_MAX));
+    try {
+        webView.view().loadUrl(adUrl_ram);
+    } catch (const std::runtime_error&) {
+        fail();
+    }
+}
+
+void PageLoader::_stop() {
+    startFlg = false;
+    webView.park();
+}
+
+void PageLoader::forgetPage() {
+    compFlg = false;
+    webView.view().stop();
+}
+
+void PageLoader::onCompleted() {
+    if (isErrorPage(webView.view().title())) return fail();
+    compFlg = true;
+    if (!startFlg) return;
+    webView.setViewPort(rect_);
+    onResult_(true);
+}
+
+void PageLoader::fail() {
+    compFlg = false;
+    webView.park();
+    onResult_(false);
+}
+
+bool PageLoader::mayFollow(const std::string& target) const {
+    const platform::Settings& settings = main_.platform.settings;
+    const std::string scheme = platform::schemeOf(target);
+    if (scheme != "http" && scheme != "https" && std::ranges::count(settings.storeSchemes, scheme) == 0) return false;
+    if (!settings.adClickHost.empty() && platform::hostOf(target) == platform::hostOf("https://" + settings.adClickHost)) return true;
+
+    const bool isLinkOnOurPage = compFlg && webView.view().location() == adUrl_ram && target != adUrl_ram && target != adUrl;
+    if (isLinkOnOurPage) server::SysUtil::openUrl(target);
+    return !isLinkOnOurPage;
+}
+
+}  // namespace ads
