@@ -4,6 +4,7 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(SQLite3 REQUIRED)
+find_library(LITEHTML litehtml REQUIRED)
 
 pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET cairo pangocairo librsvg-2.0)
 pkg_check_modules(ArtFormats REQUIRED IMPORTED_TARGET yaml-cpp pugixml)

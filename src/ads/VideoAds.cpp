@@ -70,10 +70,6 @@ void VideoAds::cancelWait() {
     answer(VideoAdResult::CANCELED);
 }
 
-void VideoAds::willPlay() {
-    main->mainShori->deactivate();
-}
-
 void VideoAds::finished(VideoKind kind, VideoAdResult result) {
     const bool isRewarded = kind == VideoKind::REWARDED;
     const bool counts = result == VideoAdResult::FINISHED || (result == VideoAdResult::CANCELED && !isRewarded);

@@ -22,8 +22,7 @@ public:
     /// Ends such a wait as the player's cancel would.
     void cancelWait();
 
-    // From the driver.
-    void willPlay();
+    /// A video has ended: resumes the app, counts the video and answers the request.
     void finished(VideoKind kind, VideoAdResult result);
 
     int viewsCount(VideoKind kind) const;

@@ -17,6 +17,7 @@ class PushNotifications;
 class RandomSource;
 class ShareSheet;
 class UrlOpener;
+class WebViews;
 struct Screen;
 struct Settings;
 
@@ -39,6 +40,7 @@ struct Platform {
     PushNotifications& push;
     LocalNotifications& localNotifications;
     AnalyticsSdk& analyticsSdk;
+    WebViews& webViews;
 };
 
 }  // namespace platform

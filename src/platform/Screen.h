@@ -28,6 +28,7 @@ struct Screen {
     PixelSize resolution;  ///< The whole screen.
     PixelSize windowSize;  ///< The app's part of it.
     PixelRect safeArea;    ///< What no notch, status bar or home indicator covers.
+    int dpi = 460;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Screen.h"
 
@@ -24,6 +25,10 @@ struct Settings {
     std::string caFile;      ///< Certificates to trust in place of the system's; empty for the system's.
 
     std::string attributionKey;  ///< The attribution SDK's API key; without one the SDK is not started.
+
+    /// The URL schemes, besides http and https, that a promotion page's links may have.
+    std::vector<std::string> storeSchemes{"itms-apps", "market"};
+    std::string adClickHost;  ///< Links to this host are followed inside a promotion page; empty for none.
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "ads/AdManager.h"
 #include "engine/Runtime.h"
+#include "engine/art/Library.h"
 #include "game/BitmapDataMaster.h"
 #include "platform/Lifecycle.h"
 #include "platform/Settings.h"
@@ -116,7 +117,9 @@ void Main::setUpDevice() {
 }
 
 void Main::setUpAds() {
+    engine::Library& art = runtime.library();
     adManager->useJishaZengamen();
+    adManager->useJishaWall(art.picture("JishaHaikei"), art.picture("JishaCloseBtn"), art.picture("JishaTitle"));
     adManager->useInterAdMC(std::bind_front(&Main::interAdStartCallback, this),
                             std::bind_front(&Main::interAdEndCallback, this));
     adManager->setHouchiOn(true);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "standin/Pages.h"
+
 namespace standin {
 
 namespace {
@@ -23,6 +25,13 @@ ApiServer::ApiServer() {
     answer("/api_v1/send_event_ver2.php", "");
     answer("/tenjin/get_tenjin_stat.php", "1");
     answer("/api/v1/firebase_token", "");
+
+    answer("/api_v1/get_shinsei.php", "sinsei_v_no=0.0.0");
+    answer("/api_v1/get_max.php",
+           "max_re_ios=rewarded-i&max_in_ios=interstitial-i&max_ban_ios=banner-i&max_rec_ios=rectangle-i&"
+           "max_re_and=rewarded&max_in_and=interstitial&max_ban_and=banner&max_rec_and=rectangle");
+    answer("/app_cm/300x250_disp_ver2.php", HOW_TO_PLAY_PAGE);
+    answer("/prof/index_ver3.php", CAST_PAGE);
 
     on("/ikou_ver2/get_savekey.php", [this](const Call& call) { return transfers.issueCode(call.form); });
     on("/ikou_ver2/save_json.php", [this](const Call& call) { return transfers.upload(call.form); });

@@ -28,6 +28,7 @@ platform::Platform HeadlessPlatform::platformWith(platform::Files& disk, platfor
         .push = phone.push,
         .localNotifications = phone.localNotifications,
         .analyticsSdk = phone.analyticsSdk,
+        .webViews = webViews,
     };
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "standin/ApiServer.h"
+#include "standin/FetchingWebView.h"
 #include "standin/InProcessHttp.h"
 #include "standin/ManualClock.h"
 #include "standin/RecordingAudio.h"
@@ -38,6 +39,7 @@ public:
     TemporaryFiles files;
     ApiServer api;  ///< Answers `http`.
     InProcessHttp http;
+    FetchingWebViews webViews{http};
     RecordingAudio audio{files, clock};
     RecordingClipboard clipboard;
     RecordingUrlOpener urlOpener;

@@ -50,7 +50,6 @@ std::string Driver::describe() const {
 }
 
 void Driver::waitFrame() {
-    if (session_.isUnderAd()) session_.pressBackKey();
     const game::ItemGetPop* itemGet = session_.game() ? game().pops().itemGet() : nullptr;
     if (itemGet && itemGet->getIsStat() > 0) {
         onPopUp();

@@ -25,6 +25,7 @@ constexpr platform::DeviceKind DEVICES[]{platform::DeviceKind::WINDOWS, platform
 
 Monkey::Monkey(unsigned seed) : random_(seed), session_(DEVICES[seed % std::size(DEVICES)]) {
     if (seed % 2 == 1) session_.restartWithStagesOpen([](const std::string&) { return true; });
+    session_.dismissesAds = false;
     session_.afterFrame = [this] { noteWhereItIs(); };
 }
 
@@ -42,7 +43,7 @@ void Monkey::proveThereIsAWayOut() {
         const bool isHome = session_.scene() == shell::SceneId::TITLE || (session_.game() && session_.main().pro->getTutorialFlg());
         if (isHome && session_.runtime().frameRate() > 0) return;
         session_.pressBackKey();
-        session_.tap(aimAt({"closeBtn"}));
+        session_.tap(aimAt({"closeBtn", "cross"}));
     }
     throw Failure("there is no way back to the title");
 }
@@ -57,7 +58,7 @@ engine::Point Monkey::anywhere() {
 
 engine::Point Monkey::aimAt(std::initializer_list<std::string_view> hints) {
     std::vector<engine::Point> centres;
-    findClip(session_.main(), [&](const engine::Clip& clip) {
+    findClip(session_.runtime().stage(), [&](const engine::Clip& clip) {
         const auto isInName = [&](std::string_view hint) { return clip.name().find(hint) != std::string::npos; };
         if (std::ranges::any_of(hints, isInName) && clip.isShown()) centres.push_back(clip.globalBounds().centre());
         return false;

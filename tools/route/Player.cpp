@@ -183,7 +183,7 @@ void Player::startTutorial() {
     driver_.waitForScene(SceneId::TITLE);
     Clip& startBtn = driver_.instance("startBtn");
     driver_.waitUntil("the title's start button to take a tap",
-                      [&] { return !session_.isUnderAd() && session_.tapPointOf(startBtn); });
+                      [&] { return session_.tapPointOf(startBtn).has_value(); });
     driver_.tap(startBtn);
     driver_.waitForScene(SceneId::GAME);
 }

@@ -69,7 +69,7 @@ void Playthrough::playToTheCertificate() {
 
 void Playthrough::tapWhenItListens(const std::string& path, const std::function<bool()>& hasActed) {
     driver_.waitUntil(path + " to act", [&] {
-        const auto point = hasActed() || session_.isUnderAd() ? std::nullopt : session_.tapPointOf(driver_.instance(path));
+        const auto point = hasActed() ? std::nullopt : session_.tapPointOf(driver_.instance(path));
         // With a frame between press and release, which the select screen's pages need.
         if (point) session_.drag(*point, [&] { return *point; });
         return hasActed();

@@ -50,6 +50,16 @@ void Session::frame() {
     ++frameCount_;
     checkFaults();
     afterFrame();
+    if (dismissesAds) dismissAd();
+}
+
+void Session::dismissAd() {
+    if (isUnderAd()) return pressBackKey();
+    const auto* video = dynamic_cast<engine::Clip*>(runtime().stage().find("Max_AdLayer.Max_VIDEO_AD"));
+    if (!video) return;
+    const engine::Point button = video->clip(video->clip("rewardBtn").visible() ? "rewardBtn" : "closeBtn").position();
+    app_.press(button);
+    app_.release(button);
 }
 
 void Session::checkFaults() const {

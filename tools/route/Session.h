@@ -43,11 +43,14 @@ public:
     /// Sends the app to the background for that long.
     void stayAway(int seconds);
 
+    /// Closes each promotion and interstitial as it appears, and watches each dummy video to its end.
+    bool dismissesAds = true;
     std::function<void()> beforeFrame = [] {};
     std::function<void()> afterFrame = [] {};
 
 private:
     void checkFaults() const;
+    void dismissAd();
 
     harness::App app_;
     int frameCount_ = 0;

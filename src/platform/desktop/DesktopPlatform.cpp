@@ -76,6 +76,7 @@ Platform DesktopPlatform::platform() {
         .push = phone_.push,
         .localNotifications = phone_.localNotifications,
         .analyticsSdk = phone_.analyticsSdk,
+        .webViews = webViews_,
     };
 }
 

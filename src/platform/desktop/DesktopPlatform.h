@@ -7,6 +7,7 @@
 #include "platform/Http.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
+#include "platform/desktop/HtmlViews.h"
 #include "platform/desktop/BrowserOpener.h"
 #include "platform/desktop/ConsoleLog.h"
 #include "platform/desktop/DesktopLifecycle.h"
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<Audio> audio_;
     SdlClipboard clipboard_;
     BrowserOpener urlOpener_;
+    HtmlViews webViews_{*http_, settings_.device, screen_};
     DesktopShareSheet shareSheet_{files_, clipboard_, clock_};
     standin::Phone phone_{settings_.device};
 };

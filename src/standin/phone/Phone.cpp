@@ -9,6 +9,7 @@ Phone::Phone(DeviceKind device)
     : isPhone_(device != DeviceKind::WINDOWS), consent(events_, device == DeviceKind::ANDROID) {
     if (device == DeviceKind::IOS) advertisingId.status = Authorisation::NOT_DETERMINED;
     if (!isPhone_) return;
+    extensions.installed["jp.kestrune.Max"] = &ads;
     extensions.installed["jp.kestrune.UMP"] = &consent;
     extensions.installed["jp.kestrune.Tenjin"] = &attribution;
 }

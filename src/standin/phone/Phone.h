@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Settings.h"
+#include "standin/phone/AdSide.h"
 #include "standin/phone/ConsentSide.h"
 #include "standin/phone/ScriptedAdvertisingId.h"
 #include "standin/phone/ScriptedAnalyticsSdk.h"
@@ -35,6 +36,7 @@ public:
     ScriptedShareSheet shareSheet{events_, true};
 
     ConsentSide consent;
+    AdSide ads{events_};
     NativeSide attribution{events_};
     ScriptedExtensions extensions;
 };
