@@ -90,7 +90,8 @@ void AdManager::reset() {
 void AdManager::checkForStoreReview() {
     if (!tarnkit::Device::isIos()) return logInfo("checkForStoreReview() @ iOS ではないので審査モードにはなりません。");
     sinsaApi = std::make_unique<server::ApiHelper>("SinsaCheckApi", true);
-    sinsaApi->setUrl(server::apiUrl(fmt::format("/api_v1/get_shinsei.php?app_id={}", shell::Main::appID)), true, REVIEW_DELAY_SEC, REVIEW_DELAY_SEC);
+    sinsaApi->setUrl(server::apiUrl(fmt::format("/api_v1/get_shinsei.php?app_id={}", shell::Main::appID)), true,
+                     REVIEW_DELAY_SEC, REVIEW_DELAY_SEC);
     sinsaApi->successHandler = [this](const std::string& reply) { judgeStoreReview(reply); };
     sinsaApi->sendRequest();
 }
@@ -227,7 +228,8 @@ void AdManager::useJishaWall(Picture haikei, Picture closeButton, Picture title)
 void AdManager::showJishaWall() {
     if (!jishaWallHaikei) return logDebug("showJishaWall() @ 有効になっていません。");
     if (!jishaWall) {
-        jishaWall = std::make_shared<Appjisha>(*main, Appjisha::Pictures{jishaWallHaikei, jishaWallCloseButton, jishaWallTitle});
+        jishaWall = std::make_shared<Appjisha>(
+            *main, Appjisha::Pictures{jishaWallHaikei, jishaWallCloseButton, jishaWallTitle});
         jishaWall->setStopCallback([this] { unHideAllAds(); });
     }
     closeInterAdMC();
@@ -315,8 +317,10 @@ bool AdManager::isPlayingVideoAd() const {
     return maxAd->isPlayingVideoAd();
 }
 
-void AdManager::playInterstitial(const std::string& eventName, VideoAdCallback callback, const std::string& interAdType) {
-    videos_->request(VideoKind::INTERSTITIAL, eventName, std::move(callback), [&] { callInterAdStartCallback(true, interAdType); });
+void AdManager::playInterstitial(const std::string& eventName, VideoAdCallback callback,
+                                 const std::string& interAdType) {
+    videos_->request(VideoKind::INTERSTITIAL, eventName, std::move(callback),
+                     [&] { callInterAdStartCallback(true, interAdType); });
 }
 
 void AdManager::playRewardedAd(const std::string& eventName, VideoAdCallback callback) {

@@ -49,15 +49,18 @@ AppLovinMax::AppLovinMax(Owner& owner, bool enableDebug)
     : SystemBaseClass("AppLovinMax", enableDebug),
       owner_(owner),
       extension(main->platform.extensions),
-      interstitial_{VideoKind::INTERSTITIAL, &Max::initInterstitialAd, &Max::isReadyInterstitialAd, &Max::loadInterstitialAd, &Max::showInterstitialAd},
-      rewarded_{VideoKind::REWARDED, &Max::initRewardedAd, &Max::isReadyRewardedAd, &Max::loadRewardedAd, &Max::showRewardedAd} {
+      interstitial_{VideoKind::INTERSTITIAL, &Max::initInterstitialAd, &Max::isReadyInterstitialAd,
+                    &Max::loadInterstitialAd, &Max::showInterstitialAd},
+      rewarded_{VideoKind::REWARDED, &Max::initRewardedAd, &Max::isReadyRewardedAd, &Max::loadRewardedAd,
+                &Max::showRewardedAd} {
     logInfo(fmt::format("AppLovinMax() @ バージョン: {}, 拡張: {}", VERSION, extension.extensionVersion()));
     isSupportedPlatform = Device::osName() != Device::OTHER;
     if (!isSupportedPlatform) return;
 
     events_ = extension.events.connect([this](const MaxEvent& event) { main->runtime.guard([&] { onEvent(event); }); });
     apiHelper = std::make_unique<server::ApiHelper>("AppLovinMax_API", enableDebug);
-    apiHelper->setUrl(server::apiUrl(fmt::format("/api_v1/get_max.php?app_id={}", Main::appID)), true, IDS_TIMEOUT_SEC, IDS_RETRY_SEC);
+    apiHelper->setUrl(server::apiUrl(fmt::format("/api_v1/get_max.php?app_id={}", Main::appID)), true, IDS_TIMEOUT_SEC,
+                      IDS_RETRY_SEC);
     apiHelper->successHandler = [this](const std::string& reply) { readUnitIds(reply); };
     apiHelper->sendRequest();
 }
@@ -65,7 +68,8 @@ AppLovinMax::AppLovinMax(Owner& owner, bool enableDebug)
 AppLovinMax::~AppLovinMax() = default;
 
 void AppLovinMax::readUnitIds(const std::string& reply) {
-    if (apiHelper->getLastRequestInfo().responseCode >= FIRST_SERVER_ERROR || !(reply.empty() || isListOfPairs(reply))) {
+    if (apiHelper->getLastRequestInfo().responseCode >= FIRST_SERVER_ERROR ||
+        !(reply.empty() || isListOfPairs(reply))) {
         logError("readUnitIds() @ 応答を読めません。あとでもう一度たずねます。");
         return apiHelper->retryRequest();
     }
@@ -89,13 +93,16 @@ void AppLovinMax::setup(std::optional<std::string> identifier, bool consents) {
 void AppLovinMax::startSdk() {
     if (isInitializedSDK || isInitializingSDK) return;
     if (!idfa || !isCompletedApi || !canRequestAds) {
-        return logInfo(fmt::format("startSdk() @ まだ開始しません。 識別子: {}, ユニット: {}, 同意: {}", idfa.has_value(), isCompletedApi, canRequestAds));
+        return logInfo(fmt::format("startSdk() @ まだ開始しません。 識別子: {}, ユニット: {}, 同意: {}",
+                                   idfa.has_value(), isCompletedApi, canRequestAds));
     }
-    logInfo(fmt::format("startSdk() @ 開始します。 IS: {}, RV: {}, BN: {}, MR: {}", interstitial_.unit, rewarded_.unit, adUnitIdBN, adUnitIdMR));
+    logInfo(fmt::format("startSdk() @ 開始します。 IS: {}, RV: {}, BN: {}, MR: {}", interstitial_.unit, rewarded_.unit,
+                        adUnitIdBN, adUnitIdMR));
     isInitializingSDK = true;
     try {
         extension.setup(main->runtime);
-        extension.setConsentFlowSettings(false, platform::urlOnHost(main->platform.settings.webHost, "/app_p/privacy.html"));
+        extension.setConsentFlowSettings(false,
+                                         platform::urlOnHost(main->platform.settings.webHost, "/app_p/privacy.html"));
         if (isEnabledDebugLog) extension.setCreativeDebuggerEnabled(true);
         extension.initializeSdk(isEnabledDebugLog);
     } catch (const std::exception& error) {
@@ -147,7 +154,8 @@ void AppLovinMax::load(Video& video) {
 void AppLovinMax::onLoadResult(Video& video, const MaxEvent& event) {
     video.loading = false;
     if (event.type == MaxEvent::DID_FAIL_TO_LOAD) {
-        logError(fmt::format("onLoadResult() @ 読み込み失敗。 {} {} {}", event.adNetworkName, event.errorCode, event.errorMessage));
+        logError(fmt::format("onLoadResult() @ 読み込み失敗。 {} {} {}", event.adNetworkName, event.errorCode,
+                             event.errorMessage));
         return retryLater(video);
     }
     logInfo("onLoadResult() @ 読み込み完了。 " + event.adNetworkName);
@@ -182,11 +190,13 @@ void AppLovinMax::play(VideoKind kind) {
 }
 
 void AppLovinMax::onEvent(const MaxEvent& event) {
-    logDebug(fmt::format("onEvent() @ {} {} {} {} {} {}", event.type, event.adUnitID, event.adNetworkName, event.dspName, event.creativeId, event.placement));
+    logDebug(fmt::format("onEvent() @ {} {} {} {} {} {}", event.type, event.adUnitID, event.adNetworkName,
+                         event.dspName, event.creativeId, event.placement));
     if (event.type == MaxEvent::DID_INITIALIZE_SDK) return onSdkStarted();
     if (event.type == MaxEvent::DID_REWARD_USER) isGiveReward = true;
     if (event.type == MaxEvent::DID_PAY_REVENUE) {
-        main->mainShori->firebase->logAdImpression(event.adUnitID, event.adFormat, event.adNetworkName, event.revenue());
+        main->mainShori->firebase->logAdImpression(event.adUnitID, event.adFormat, event.adNetworkName,
+                                                   event.revenue());
         main->mainShori->tenjin->addAdRevenue(event.revenue(), "USD");
     }
     if (event.adUnitID.empty()) return;
@@ -222,9 +232,8 @@ void AppLovinMax::onVideoEnded(const Video& video, bool failed) {
 
     if (failed) return finish(isGiveReward ? VideoAdResult::FINISHED : VideoAdResult::FAILED);
     if (video.kind == VideoKind::INTERSTITIAL) return finish(VideoAdResult::FINISHED);
-    rewardCallbackDelayTimer = main->runtime.setTimeout(REWARD_GRACE_MS, [this] {
-        finish(isGiveReward ? VideoAdResult::FINISHED : VideoAdResult::CANCELED);
-    });
+    rewardCallbackDelayTimer = main->runtime.setTimeout(
+        REWARD_GRACE_MS, [this] { finish(isGiveReward ? VideoAdResult::FINISHED : VideoAdResult::CANCELED); });
 }
 
 void AppLovinMax::finish(VideoAdResult result) {
@@ -239,7 +248,8 @@ void AppLovinMax::finish(VideoAdResult result) {
 
 void AppLovinMax::createBanner() {
     if (!checkReady(adUnitIdBN)) return;
-    extension.createBanner(adUnitIdBN, useHeaderBanner ? MaxAdViewPosition::TOP_CENTER : MaxAdViewPosition::BOTTOM_CENTER);
+    extension.createBanner(adUnitIdBN,
+                           useHeaderBanner ? MaxAdViewPosition::TOP_CENTER : MaxAdViewPosition::BOTTOM_CENTER);
     extension.hideBanner(adUnitIdBN);
 }
 
@@ -261,14 +271,17 @@ void AppLovinMax::showMRec(double width, engine::Point centre) {
     mrecCenter = {std::trunc(centre.x), std::trunc(centre.y)};
     if (!extension.isUseStub()) {
         const shell::MainShori& display = *main->mainShori;
-        mrecCenter = {toPixels(mrecCenter.x, Main::stageWidth, display.originalDisplayWidth, display.screenResolutionX, display.STAGE_WIDTH, display.screenScale),
-                      toPixels(mrecCenter.y, Main::stageHeight, display.originalDisplayHeight, display.screenResolutionY, display.STAGE_HEIGHT, display.screenScale)};
+        mrecCenter = {toPixels(mrecCenter.x, Main::stageWidth, display.originalDisplayWidth, display.screenResolutionX,
+                               display.STAGE_WIDTH, display.screenScale),
+                      toPixels(mrecCenter.y, Main::stageHeight, display.originalDisplayHeight,
+                               display.screenResolutionY, display.STAGE_HEIGHT, display.screenScale)};
     }
     placeMRec();
 }
 
 void AppLovinMax::placeMRec() {
-    extension.updateMRecPosition(adUnitIdMR, pctMrecWidth, static_cast<int>(mrecCenter.x), static_cast<int>(mrecCenter.y));
+    extension.updateMRecPosition(adUnitIdMR, pctMrecWidth, static_cast<int>(mrecCenter.x),
+                                 static_cast<int>(mrecCenter.y));
     extension.showMRec(adUnitIdMR);
 }
 

@@ -28,7 +28,8 @@ VideoAds::VideoAds(AppLovinMax& driver, const std::string& lang)
       lastInterVideoAdTime(main->platform.clock.unixMs()),
       lastRewardedVideoAdTime(lastInterVideoAdTime) {}
 
-void VideoAds::request(VideoKind kind, std::string eventName, VideoAdCallback callback, const std::function<void()>& onStart) {
+void VideoAds::request(VideoKind kind, std::string eventName, VideoAdCallback callback,
+                       const std::function<void()>& onStart) {
     logInfo("request() @ " + eventName);
     if (pending_) return callback(VideoAdResult::FAILED);
     pending_ = {std::move(eventName), std::move(callback)};
@@ -96,7 +97,9 @@ void VideoAds::resetViewsCount(VideoKind kind) {
 }
 
 std::int64_t VideoAds::secondsSinceLast(VideoKind kind) const {
-    return (main->platform.clock.unixMs() - (kind == VideoKind::REWARDED ? lastRewardedVideoAdTime : lastInterVideoAdTime)) / 1000;
+    return (main->platform.clock.unixMs() -
+            (kind == VideoKind::REWARDED ? lastRewardedVideoAdTime : lastInterVideoAdTime)) /
+           1000;
 }
 
 }  // namespace ads

@@ -18,7 +18,8 @@ public:
     VideoAds(AppLovinMax& driver, const std::string& lang);
 
     /// A rewarded video that is not loaded is waited for, behind a pop-up. `onStart` runs just before a video plays.
-    void request(VideoKind kind, std::string eventName, VideoAdCallback callback, const std::function<void()>& onStart = {});
+    void request(VideoKind kind, std::string eventName, VideoAdCallback callback,
+                 const std::function<void()>& onStart = {});
     /// Ends such a wait as the player's cancel would.
     void cancelWait();
 

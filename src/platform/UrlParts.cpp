@@ -12,7 +12,8 @@ constexpr const char* AUTHORITY_END = "/\\?#";
 
 std::string lowered(std::string_view text) {
     std::string result(text);
-    std::ranges::transform(result, result.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::ranges::transform(result, result.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return result;
 }
 
@@ -36,7 +37,8 @@ std::string resolveUrl(std::string_view base, std::string_view href) {
     const std::string link(href);
     if (!schemeOf(href).empty()) return link;
     if (href.starts_with("//")) return schemeOf(base) + ":" + link;
-    const std::string_view origin = base.substr(0, base.find_first_of(AUTHORITY_END, schemeOf(base).size() + AUTHORITY_MARK.size()));
+    const std::string_view origin =
+        base.substr(0, base.find_first_of(AUTHORITY_END, schemeOf(base).size() + AUTHORITY_MARK.size()));
     if (href.starts_with('/')) return std::string(origin) + link;
     const std::string_view page = base.substr(0, base.find_first_of("?#"));
     if (href.starts_with('?') || href.starts_with('#')) return std::string(page) + link;

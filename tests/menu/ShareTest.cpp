@@ -60,7 +60,8 @@ TEST_F(MenuFixture, ANewPlayerGetsRoundEveryScreenAndFindsItAllSaved) {
     arriveAt(SceneId::TITLE);
     tap("startBtn");
     app.waitForScene(SceneId::GAME);
-    for (int page = 0; page < 4; ++page) tapWhenShown("STAGE_PARASOL.stageAnim.hitArea_tutorial_1");
+    for (int page = 0; page < 4; ++page)
+        tapWhenShown("STAGE_PARASOL.stageAnim.hitArea_tutorial_1");
     tapWhenShown("STAGE_PARASOL.stageAnim.hitArea_table");
     tapWhenShown("ItemGetPop._dialogMC._closeBtn");
     app.step(SETTLE_FRAMES);

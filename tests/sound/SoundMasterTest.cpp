@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ads/AdManager.h"
 #include "harness/App.h"
 #include "sound/MySound.h"
 #include "sound/SoundMaster.h"
@@ -18,6 +19,9 @@ struct SoundMasterTest : testing::Test {
         audio.fixedLengthMs = 1000;
         app.useBlankScene(shell::SceneId::TITLE);
         app.waitForScene(shell::SceneId::TITLE);
+        // An interstitial would mute everything.
+        app.main().adManager->setHouchiOn(false);
+        app.main().adManager->setChudanFukkiOn(false);
     }
 
     void useLongRecordings() { audio.fixedLengthMs = 60'000; }

@@ -18,7 +18,9 @@ double percentile(Times times, double fraction) {
 
 Screen::Screen(route::Session& session, int width) : session_(session) {
     const double scale = 1.0 * width / Main::stageWidth;
-    viewport_ = {.width = width, .height = width * Main::stageHeight / Main::stageWidth, .stageToPixels = engine::Matrix::scaling(scale, scale)};
+    viewport_ = {.width = width,
+                 .height = width * Main::stageHeight / Main::stageWidth,
+                 .stageToPixels = engine::Matrix::scaling(scale, scale)};
     session.beforeFrame = [this] { watch_ = {}; };
     session.afterFrame = [this] { record(); };
 }
@@ -31,7 +33,8 @@ void Screen::record() {
     draw();
     const double time = watch_.milliseconds();
     if (session_.isBehindCurtain() || !session_.scene()) return sceneChanges.push_back(time);
-    frames[session_.game() ? session_.game()->stage().symbolName() : std::string(shell::className(session_.scene()))].push_back(time);
+    frames[session_.game() ? session_.game()->stage().symbolName() : std::string(shell::className(session_.scene()))]
+        .push_back(time);
 }
 
 }  // namespace bench

@@ -42,7 +42,8 @@ void runToFirstFrame() {
     const char* const arguments[]{"bench", FIRST_FRAME_FLAG, nullptr};
     pid_t child = 0;
     int status = 0;
-    const bool ran = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(arguments), environ) == 0;
+    const bool ran =
+        posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(arguments), environ) == 0;
     if (!ran || waitpid(child, &status, 0) != child || status != 0) throw std::runtime_error("cannot time the start");
 }
 
@@ -61,7 +62,8 @@ Times play(route::Session& session, const Screen& screen, const Files& files, bo
     for (const auto& [name, times] : screen.frames) {
         all.insert(all.end(), times.begin(), times.end());
         if (!byScreen) continue;
-        fmt::print("# {:<16} median {:5.2f}  p99 {:6.2f}  max {:6.1f}\n", name, percentile(times, 0.5), percentile(times, 0.99), percentile(times, 1));
+        fmt::print("# {:<16} median {:5.2f}  p99 {:6.2f}  max {:6.1f}\n", name, percentile(times, 0.5),
+                   percentile(times, 0.99), percentile(times, 1));
     }
     return all;
 }
@@ -76,7 +78,8 @@ void measure(const Files& files, bool byScreen) {
         if (name.starts_with("STAGE_")) slowestMedian = std::max(slowestMedian, percentile(times, 0.5));
     }
     std::vector<std::uint32_t> copy = screen.frame().pixels;
-    const double memcpyTime = medianTimeOf([&] { std::memcpy(copy.data(), screen.frame().pixels.data(), copy.size() * sizeof copy[0]); });
+    const double memcpyTime =
+        medianTimeOf([&] { std::memcpy(copy.data(), screen.frame().pixels.data(), copy.size() * sizeof copy[0]); });
 
     print("frame_median_ms", slowestMedian);
     print("frame_median_x_memcpy", slowestMedian / memcpyTime);

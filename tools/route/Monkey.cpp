@@ -6,8 +6,8 @@
 
 #include "Failure.h"
 #include "Instances.h"
-#include "progress/Pro.h"
 #include "game/GameScene.h"
+#include "progress/Pro.h"
 #include "shell/Main.h"
 #include "stage/STAGE_BASE.h"
 
@@ -19,7 +19,8 @@ constexpr int LONGEST_IDLE = 16;
 constexpr int LONGEST_ABSENCE_SECONDS = 16 * 60;
 constexpr int FRAMES_BETWEEN_PROOFS = 5000;
 constexpr int FRAMES_TO_GET_OUT = 2000;
-constexpr platform::DeviceKind DEVICES[]{platform::DeviceKind::WINDOWS, platform::DeviceKind::IOS, platform::DeviceKind::ANDROID};
+constexpr platform::DeviceKind DEVICES[]{platform::DeviceKind::WINDOWS, platform::DeviceKind::IOS,
+                                         platform::DeviceKind::ANDROID};
 
 }  // namespace
 
@@ -32,7 +33,8 @@ Monkey::Monkey(unsigned seed) : random_(seed), session_(DEVICES[seed % std::size
 void Monkey::play(int frames) {
     while (session_.frameCount() < frames) {
         const int until = std::min(session_.frameCount() + FRAMES_BETWEEN_PROOFS, frames);
-        while (session_.frameCount() < until) act();
+        while (session_.frameCount() < until)
+            act();
         proveThereIsAWayOut();
     }
 }
@@ -40,7 +42,8 @@ void Monkey::play(int frames) {
 void Monkey::proveThereIsAWayOut() {
     for (int frame = 0; frame < FRAMES_TO_GET_OUT; ++frame) {
         // The tutorial has no way out but through.
-        const bool isHome = session_.scene() == shell::SceneId::TITLE || (session_.game() && session_.main().pro->getTutorialFlg());
+        const bool isHome =
+            session_.scene() == shell::SceneId::TITLE || (session_.game() && session_.main().pro->getTutorialFlg());
         if (isHome && session_.runtime().frameRate() > 0) return;
         session_.pressBackKey();
         session_.tap(aimAt({"closeBtn", "cross"}));
@@ -78,7 +81,8 @@ void Monkey::act() {
     };
     const auto chooseStage = [this] {
         const engine::Point tile = aimAt({"wakuAtari", "_pageMC"});
-        for (int tap = 0; tap < 2; ++tap) session_.drag(tile, [&] { return tile; });
+        for (int tap = 0; tap < 2; ++tap)
+            session_.drag(tile, [&] { return tile; });
     };
     const std::pair<int, std::function<void()>> weightedMoves[]{
         {267, idle},

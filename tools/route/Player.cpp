@@ -84,7 +84,12 @@ std::string runningAnimation(const Clip& stage) {
 }  // namespace
 
 Player::Player(const Route& route, const Options& options, Session& session, Entrance entrance)
-    : route_(route), options_(options), session_(session), entrance_(std::move(entrance)), afterFrame_(session.afterFrame), driver_(session, options.pauseEvery) {
+    : route_(route),
+      options_(options),
+      session_(session),
+      entrance_(std::move(entrance)),
+      afterFrame_(session.afterFrame),
+      driver_(session, options.pauseEvery) {
     session_.afterFrame = [this] {
         afterFrame_();
         shootNowAndThen();

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "Failure.h"
+#include "Instances.h"
+#include "Player.h"
 #include "game/BitmapDataMaster.h"
 #include "menu/select/Pages.h"
 #include "menu/select/SelectScene.h"
 #include "progress/Pro.h"
-#include "Failure.h"
-#include "Instances.h"
-#include "Player.h"
 
 namespace route {
 
@@ -26,8 +26,10 @@ menu::SelectScene& selectOf(const Session& session) {
 
 }  // namespace
 
-Playthrough::Playthrough(Session& session, const std::vector<std::filesystem::path>& files) : session_(session), driver_(session, 0) {
-    for (const auto& file : files) std::ranges::move(readRoutes(file), std::back_inserter(routes_));
+Playthrough::Playthrough(Session& session, const std::vector<std::filesystem::path>& files)
+    : session_(session), driver_(session, 0) {
+    for (const auto& file : files)
+        std::ranges::move(readRoutes(file), std::back_inserter(routes_));
     std::ranges::stable_sort(routes_, {}, [this](const Route& route) { return stageNoOf(route); });
 }
 
@@ -41,8 +43,10 @@ void Playthrough::playRoutes() {
     int lastStageNo = 0;
     for (const Route& route : routes_) {
         const int stageNo = stageNoOf(route);
-        if (std::exchange(lastStageNo, stageNo) != stageNo && stageNo % STAGES_BETWEEN_RESTARTS == 0) session_.restart();
-        if (const auto failure = Player(route, options, session_, [this](int number) { enter(number); }).play()) throw Failure("{}", *failure);
+        if (std::exchange(lastStageNo, stageNo) != stageNo && stageNo % STAGES_BETWEEN_RESTARTS == 0)
+            session_.restart();
+        if (const auto failure = Player(route, options, session_, [this](int number) { enter(number); }).play())
+            throw Failure("{}", *failure);
     }
     goToSelect();
 }
@@ -52,7 +56,8 @@ void Playthrough::browseAlbum() {
     tapWhenItListens("stickerBtn", [this] { return !session_.scene(); });
     driver_.waitForScene(SceneId::STICKER);
     for (int page = 2; page <= ALBUM_PAGES; ++page) {
-        for (int frame = 0; frame < FRAMES_ON_A_PAGE; ++frame) driver_.waitFrame();
+        for (int frame = 0; frame < FRAMES_ON_A_PAGE; ++frame)
+            driver_.waitFrame();
         tapWhenItListens(fmt::format("_pageMC{}", page), [&] { return session_.main().pro->lastStickerPage == page; });
     }
     tapWhenItListens("_backBtn", [this] { return !session_.scene(); });
@@ -87,7 +92,8 @@ void Playthrough::goToSelect() {
 void Playthrough::settle() {
     driver_.waitUntil("the select screen to take input", [this] {
         const menu::SelectScene& select = selectOf(session_);
-        const auto* pop = findClip(select, [](engine::Clip& clip) { return clip.visible() && dynamic_cast<shell::BasePop*>(&clip); });
+        const auto* pop =
+            findClip(select, [](engine::Clip& clip) { return clip.visible() && dynamic_cast<shell::BasePop*>(&clip); });
         if (!pop) return select.isIdle();
         sawCertificate_ |= pop->symbolName() == "CompletePop";
         const auto isAnswer = [&](engine::Clip& button) {
@@ -102,7 +108,8 @@ void Playthrough::settle() {
 void Playthrough::enter(int stageNo) {
     goToSelect();
     const int fromEnd = session_.main().pro->STAGE_MAX - stageNo;
-    const int page = fromEnd <= 1 ? menu::SelectScene::PAGE_MAX - fromEnd : (stageNo - 1) / menu::PageMC::ONE_PAGE_MAX + 1;
+    const int page =
+        fromEnd <= 1 ? menu::SelectScene::PAGE_MAX - fromEnd : (stageNo - 1) / menu::PageMC::ONE_PAGE_MAX + 1;
     const int slot = fromEnd <= 1 ? 1 : (stageNo - 1) % menu::PageMC::ONE_PAGE_MAX + 1;
     tapWhenItListens(fmt::format("_pageMC{}", page), [&] { return selectOf(session_).pageNo() == page; });
     settle();

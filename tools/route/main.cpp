@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
     app.add_option("--pause-every", options.pauseEvery, "open and close the menu every so many stage frames")
         ->check(CLI::PositiveNumber)
         ->excludes(monkey);
-    app.add_flag("--whole-game", wholeGame, "play the routes as one game, from an empty save to the certificate")->excludes(monkey);
+    app.add_flag("--whole-game", wholeGame, "play the routes as one game, from an empty save to the certificate")
+        ->excludes(monkey);
     CLI11_PARSE(app, argc, argv);
 
     Score score;
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
     if (wholeGame) {
         playThrough(files, score);
     } else {
-        for (const auto& file : files) playFile(file, options, score);
+        for (const auto& file : files)
+            playFile(file, options, score);
     }
     fmt::print("{} passed, {} failed\n", score.passed, score.failed);
     return score.failed == 0 ? 0 : 1;

@@ -18,7 +18,8 @@ void Max::setup(engine::Runtime& runtime) {
 }
 
 bool Max::call(const char* function, const platform::NativeArguments& arguments) {
-    return context_ && platform::valueOr(context_->call(fmt::format("{}.{}", EXTENSION_ID, function), arguments), false);
+    return context_ &&
+           platform::valueOr(context_->call(fmt::format("{}.{}", EXTENSION_ID, function), arguments), false);
 }
 
 }  // namespace ads

@@ -8,10 +8,10 @@ namespace ads {
 namespace {
 
 constexpr std::pair<std::string_view, std::string MaxEvent::*> KEYS[]{
-    {"AdUnitID:", &MaxEvent::adUnitID},   {"AdNetworkName:", &MaxEvent::adNetworkName},
-    {"Placement:", &MaxEvent::placement}, {"CreativeId:", &MaxEvent::creativeId},
-    {"DspName:", &MaxEvent::dspName},     {"AdFormat:", &MaxEvent::adFormat},
-    {"Revenue:", &MaxEvent::revenueText}, {"ErrorCode:", &MaxEvent::errorCode},
+    {"AdUnitID:", &MaxEvent::adUnitID},         {"AdNetworkName:", &MaxEvent::adNetworkName},
+    {"Placement:", &MaxEvent::placement},       {"CreativeId:", &MaxEvent::creativeId},
+    {"DspName:", &MaxEvent::dspName},           {"AdFormat:", &MaxEvent::adFormat},
+    {"Revenue:", &MaxEvent::revenueText},       {"ErrorCode:", &MaxEvent::errorCode},
     {"ErrorMessage:", &MaxEvent::errorMessage},
 };
 constexpr const char* BLANKS = " \t\r\n";
@@ -28,7 +28,8 @@ MaxEvent MaxEvent::parse(std::string code, std::string_view level) {
         if (comma != std::string_view::npos) item = item.substr(0, item.find_last_not_of(BLANKS) + 1);
         if (!isFirst) item.remove_prefix(std::min(item.find_first_not_of(BLANKS), item.size()));
         for (const auto& [key, field] : KEYS) {
-            if (const auto at = item.find(key); at != std::string_view::npos) event.*field = std::string(item).erase(at, key.size());
+            if (const auto at = item.find(key); at != std::string_view::npos)
+                event.*field = std::string(item).erase(at, key.size());
         }
     }
     return event;

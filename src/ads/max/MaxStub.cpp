@@ -18,7 +18,8 @@ const std::string& textAt(const platform::NativeArguments& arguments, std::size_
 
 }  // namespace
 
-MaxStub::MaxStub(engine::Runtime& runtime) : runtime_(runtime), layer_(runtime.stage().emplaceChild<engine::Container>()) {
+MaxStub::MaxStub(engine::Runtime& runtime)
+    : runtime_(runtime), layer_(runtime.stage().emplaceChild<engine::Container>()) {
     layer_->setName("Max_AdLayer");
     layer_->setTapEnabled(false);
     functions_["InitializeSdk"] = [this](Arguments) {
@@ -43,7 +44,9 @@ platform::NativeValue MaxStub::call(const std::string& function, Arguments argum
 void MaxStub::serveVideos() {
     functions_["InitInterstitialAd"] = [this](Arguments arguments) { interstitialUnit_ = textAt(arguments, 0); };
     functions_["LoadInterstitialAd"] = [this](Arguments) { send(MaxEvent::DID_LOAD, interstitialUnit_); };
-    functions_["ShowInterstitialAd"] = [this](Arguments) { showVideo("ダミー動画インタースティシャル", interstitialUnit_, false); };
+    functions_["ShowInterstitialAd"] = [this](Arguments) {
+        showVideo("ダミー動画インタースティシャル", interstitialUnit_, false);
+    };
     functions_["InitRewardedAd"] = [this](Arguments arguments) { rewardedUnit_ = textAt(arguments, 0); };
     functions_["ShowRewardedAd"] = [this](Arguments) { showVideo("ダミー動画リワード", rewardedUnit_, true); };
     functions_["LoadRewardedAd"] = [this](Arguments) {
@@ -99,8 +102,9 @@ void MaxStub::serveBanner() {
 
 void MaxStub::placeBanner(const std::string& position) {
     const double room = Main::stageHeight - banner_->clip("area").height();
-    const std::map<std::string, double> tops{
-        {MaxAdViewPosition::TOP_CENTER, 0}, {MaxAdViewPosition::CENTERED, room / 2}, {MaxAdViewPosition::BOTTOM_CENTER, room}};
+    const std::map<std::string, double> tops{{MaxAdViewPosition::TOP_CENTER, 0},
+                                             {MaxAdViewPosition::CENTERED, room / 2},
+                                             {MaxAdViewPosition::BOTTOM_CENTER, room}};
     if (!tops.contains(position)) throw std::invalid_argument("Not supported ad position. adPosition: " + position);
     banner_->setY(tops.at(position));
 }
@@ -108,11 +112,14 @@ void MaxStub::placeBanner(const std::string& position) {
 void MaxStub::serveRectangle() {
     functions_["CreateMRec"] = [this](Arguments arguments) {
         rectangleUnit_ = textAt(arguments, 0);
-        if (!rectangle_) rectangle_ = std::make_shared<MaxStubAdView>("Max_300x250", "ダミーレクタン広告", rectangleUnit_);
+        if (!rectangle_)
+            rectangle_ = std::make_shared<MaxStubAdView>("Max_300x250", "ダミーレクタン広告", rectangleUnit_);
         send(MaxEvent::DID_LOAD, rectangleUnit_);
     };
     functions_["UpdateMRecPosition"] = [this](Arguments arguments) {
-        if (rectangle_) placeRectangle(std::get<double>(arguments.at(1)), std::get<int>(arguments.at(2)), std::get<int>(arguments.at(3)));
+        if (rectangle_)
+            placeRectangle(std::get<double>(arguments.at(1)), std::get<int>(arguments.at(2)),
+                           std::get<int>(arguments.at(3)));
     };
     functions_["ShowMRec"] = [this](Arguments) {
         if (!rectangle_) return;

@@ -15,8 +15,11 @@ constexpr int AUTO_REFRESH_MS = 15'000;
 constexpr int FIRST_LAYOUT = 2;
 
 using End = MaxStubVideoAdView::End;
-constexpr std::pair<const char*, End> VIDEO_BUTTONS[]{
-    {"cross", End::CLOSED}, {"closeBtn", End::CLOSED}, {"rewardBtn", End::REWARDED}, {"cancelBtn", End::CLOSED}, {"failBtn", End::FAILED}};
+constexpr std::pair<const char*, End> VIDEO_BUTTONS[]{{"cross", End::CLOSED},
+                                                      {"closeBtn", End::CLOSED},
+                                                      {"rewardBtn", End::REWARDED},
+                                                      {"cancelBtn", End::CLOSED},
+                                                      {"failBtn", End::FAILED}};
 
 }  // namespace
 
@@ -29,7 +32,8 @@ MaxStubVideoAdView::MaxStubVideoAdView() : Clip("Max_VIDEO_AD") {
     }
 }
 
-void MaxStubVideoAdView::prepare(const std::string& title, const std::string& adUnitId, bool offersReward, CloseCallback onClose) {
+void MaxStubVideoAdView::prepare(const std::string& title, const std::string& adUnitId, bool offersReward,
+                                 CloseCallback onClose) {
     textField("title").setText(title + " (VideoAd)");
     textField("unit").setText("AdUnitId: " + adUnitId);
     clip("closeBtn").setVisible(!offersReward);
@@ -38,13 +42,15 @@ void MaxStubVideoAdView::prepare(const std::string& title, const std::string& ad
     onClose_ = std::move(onClose);
 }
 
-MaxStubAdView::MaxStubAdView(std::string_view symbolName, const std::string& dummyName, const std::string& adUnitId) : Clip(symbolName) {
+MaxStubAdView::MaxStubAdView(std::string_view symbolName, const std::string& dummyName, const std::string& adUnitId)
+    : Clip(symbolName) {
     const engine::Rect area = clip("area").localBounds();
     textField("panel.title").setText(fmt::format("{} ({}x{})", dummyName, area.width, area.height));
     textField("panel.unit").setText("AdUnitId: " + adUnitId);
 }
 
-MaxStubBannerAdView::MaxStubBannerAdView(const std::string& adUnitId) : MaxStubAdView("Max_320x50", "ダミーバナー広告", adUnitId) {
+MaxStubBannerAdView::MaxStubBannerAdView(const std::string& adUnitId)
+    : MaxStubAdView("Max_320x50", "ダミーバナー広告", adUnitId) {
     gotoAndStop(FIRST_LAYOUT);
     taps_ = clip("panel").onPointer([this](const engine::PointerEvent& event) {
         if (event.type != engine::PointerType::RELEASE) return;
@@ -55,7 +61,8 @@ MaxStubBannerAdView::MaxStubBannerAdView(const std::string& adUnitId) : MaxStubA
 
 void MaxStubBannerAdView::startAutoRefresh() {
     if (refresh_.isActive()) return;
-    refresh_ = engine::Runtime::current().setInterval(AUTO_REFRESH_MS, [this] { gotoAndStop(tarnkit::Random::range(1, totalFrames())); });
+    refresh_ = engine::Runtime::current().setInterval(
+        AUTO_REFRESH_MS, [this] { gotoAndStop(tarnkit::Random::range(1, totalFrames())); });
 }
 
 }  // namespace ads

@@ -8,11 +8,12 @@ namespace ads {
 class DefaultNetworkErrorPop final : public engine::Clip {
 public:
     explicit DefaultNetworkErrorPop(std::function<void()> onClose) : Clip("DefaultNetworkErrorPop") {
-        closeButton_ = clip("mc_closeBtn").onPointer([this, onClose = std::move(onClose)](const engine::PointerEvent& event) {
-            if (event.type != engine::PointerType::RELEASE) return;
-            removeFromParent();
-            onClose();
-        });
+        closeButton_ =
+            clip("mc_closeBtn").onPointer([this, onClose = std::move(onClose)](const engine::PointerEvent& event) {
+                if (event.type != engine::PointerType::RELEASE) return;
+                removeFromParent();
+                onClose();
+            });
     }
 
     bool isOpen() const { return parent() != nullptr; }

@@ -48,7 +48,8 @@ platform::PixelRect NativeWebViewPackage::toPixels(const engine::Rect& rect) con
     } else {
         const bool sitsHigh = !isWide && resY / resX > 2 && main_.platform.screen.dpi < FINE_SCREEN_DPI;
         corner.x += std::round((main_.displayWidth - Main::stageWidth) / 2.0 * k);
-        corner.y += (resY - main_.displayHeight * k) / 2 + std::round((main_.displayHeight - Main::stageHeight) / 2.0 * k + (sitsHigh ? k : 0));
+        corner.y += (resY - main_.displayHeight * k) / 2 +
+                    std::round((main_.displayHeight - Main::stageHeight) / 2.0 * k + (sitsHigh ? k : 0));
     }
     const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
     return {whole(corner.x), whole(corner.y), whole(rect.width * k), whole(rect.height * k)};

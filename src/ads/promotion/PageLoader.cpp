@@ -36,7 +36,8 @@ PageLoader::PageLoader(shell::Main& main, std::string url, std::function<void(bo
     platform::WebView& view = webView.view();
     events_.push_back(view.completed.connect([this] { onCompleted(); }));
     events_.push_back(view.failed.connect([this] { fail(); }));
-    events_.push_back(view.locationChanging.connect([this](const std::string& target, bool& cancel) { cancel = !mayFollow(target); }));
+    events_.push_back(view.locationChanging.connect(
+        [this](const std::string& target, bool& cancel) { cancel = !mayFollow(target); }));
 }
 
 void PageLoader::_start(const engine::Rect& rect) {
@@ -79,9 +80,12 @@ bool PageLoader::mayFollow(const std::string& target) const {
     const platform::Settings& settings = main_.platform.settings;
     const std::string scheme = platform::schemeOf(target);
     if (scheme != "http" && scheme != "https" && std::ranges::count(settings.storeSchemes, scheme) == 0) return false;
-    if (!settings.adClickHost.empty() && platform::hostOf(target) == platform::hostOf("https://" + settings.adClickHost)) return true;
+    if (!settings.adClickHost.empty() &&
+        platform::hostOf(target) == platform::hostOf("https://" + settings.adClickHost))
+        return true;
 
-    const bool isLinkOnOurPage = compFlg && webView.view().location() == adUrl_ram && target != adUrl_ram && target != adUrl;
+    const bool isLinkOnOurPage =
+        compFlg && webView.view().location() == adUrl_ram && target != adUrl_ram && target != adUrl;
     if (isLinkOnOurPage) server::SysUtil::openUrl(target);
     return !isLinkOnOurPage;
 }

@@ -33,15 +33,22 @@ engine::Point wallArea(const Main& main) {
 
 std::string promotionUrl(const Main& main) {
     const engine::Point area = visibleArea(main);
-    return server::apiUrl("/app_cm/300x250_disp_ver2.php?" +
-                          platform::encodeForm({{"app_id", whole(Main::appID)}, {"d_h", whole(area.y)}, {"d_w", whole(area.x)},
-                                                {"v_no", main.mainShori->vNo}, {"airVer", AIR_VERSION}, {"platform", "native"}}));
+    return server::apiUrl("/app_cm/300x250_disp_ver2.php?" + platform::encodeForm({{"app_id", whole(Main::appID)},
+                                                                                   {"d_h", whole(area.y)},
+                                                                                   {"d_w", whole(area.x)},
+                                                                                   {"v_no", main.mainShori->vNo},
+                                                                                   {"airVer", AIR_VERSION},
+                                                                                   {"platform", "native"}}));
 }
 
 std::string wallUrl(const Main& main) {
     return server::apiUrl("/prof/index_ver3.php?" +
-                          platform::encodeForm({{"app_id", whole(Main::appID)}, {"v_no", main.mainShori->vNo}, {"width", "620"},
-                                                {"height", whole(wallArea(main).y - WALL_TRIM.y)}, {"airVer", AIR_VERSION}, {"platform", "native"}}));
+                          platform::encodeForm({{"app_id", whole(Main::appID)},
+                                                {"v_no", main.mainShori->vNo},
+                                                {"width", "620"},
+                                                {"height", whole(wallArea(main).y - WALL_TRIM.y)},
+                                                {"airVer", AIR_VERSION},
+                                                {"platform", "native"}}));
 }
 
 }  // namespace
@@ -64,7 +71,8 @@ void Promotion::call_stop() {
     if (stopCallback_) stopCallback_();
 }
 
-Zengamen::Zengamen(Main& app, const std::string& lang) : Promotion(app, "Zengamen", "mc_adFrame.button_close", promotionUrl(app)) {
+Zengamen::Zengamen(Main& app, const std::string& lang)
+    : Promotion(app, "Zengamen", "mc_adFrame.button_close", promotionUrl(app)) {
     clip("mc_adFrame").gotoAndStop(lang == "ja" ? 1 : 2);
 }
 

@@ -70,8 +70,11 @@ void addServerOptions(CLI::App& app, Settings& settings) {
     addHost(app, "--web-host", settings.webHost, "The web server with the privacy pages (default: none)");
     addHost(app, "--push-host", settings.pushHost, "The server that collects push tokens (default: none)")
         ->needs("--api-host");
-    addHost(app, "--ad-click-host", settings.adClickHost, "The host whose links a promotion page follows itself (default: none)");
-    app.add_option("--store-scheme", settings.storeSchemes, "A URL scheme that promotion pages may link to, besides http and https")->capture_default_str();
+    addHost(app, "--ad-click-host", settings.adClickHost,
+            "The host whose links a promotion page follows itself (default: none)");
+    app.add_option("--store-scheme", settings.storeSchemes,
+                   "A URL scheme that promotion pages may link to, besides http and https")
+        ->capture_default_str();
     app.add_option("--attribution-key", settings.attributionKey, "The attribution SDK's API key (default: none)")
         ->check(attributionKeyProblem)
         ->option_text("KEY");

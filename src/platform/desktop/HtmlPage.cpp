@@ -44,8 +44,12 @@ public:
     /// The document gives its fonts back as it goes.
     ~Impl() { document.reset(); }
 
-    uint_ptr create_font(const char*, int size, int weight, litehtml::font_style, unsigned, litehtml::font_metrics* metrics) override {
-        fonts_.push_back({.size = 1.0 * size, .bold = weight >= BOLD_WEIGHT, .verticalAlign = engine::VerticalAlign::MIDDLE, .shrinkToFit = false});
+    uint_ptr create_font(const char*, int size, int weight, litehtml::font_style, unsigned,
+                         litehtml::font_metrics* metrics) override {
+        fonts_.push_back({.size = 1.0 * size,
+                          .bold = weight >= BOLD_WEIGHT,
+                          .verticalAlign = engine::VerticalAlign::MIDDLE,
+                          .shrinkToFit = false});
         metrics->height = static_cast<int>(size * LINE_HEIGHT);
         metrics->ascent = size;
         metrics->descent = metrics->height - size;
@@ -62,13 +66,17 @@ public:
         canvas->emplaceChild<engine::TextField>(rectOf(box), style, text);
     }
     void draw_background(uint_ptr, const litehtml::background_paint& paint) override {
-        add({.box = rectOf(paint.clip_box), .fill = colorOf(paint.color), .cornerRadius = 1.0 * paint.border_radius.top_left_x});
+        add({.box = rectOf(paint.clip_box),
+             .fill = colorOf(paint.color),
+             .cornerRadius = 1.0 * paint.border_radius.top_left_x});
     }
     /// All four sides are drawn like the top one.
     void draw_borders(uint_ptr, const litehtml::borders& borders, const position& box, bool) override {
         if (borders.top.width <= 0 || borders.top.style <= litehtml::border_style_hidden) return;
-        add({.box = rectOf(box).inflated(-borders.top.width / 2.0), .cornerRadius = 1.0 * borders.radius.top_left_x,
-             .lineWidth = 1.0 * borders.top.width, .lineColor = colorOf(borders.top.color)});
+        add({.box = rectOf(box).inflated(-borders.top.width / 2.0),
+             .cornerRadius = 1.0 * borders.radius.top_left_x,
+             .lineWidth = 1.0 * borders.top.width,
+             .lineColor = colorOf(borders.top.color)});
     }
     void draw_list_marker(uint_ptr, const litehtml::list_marker& marker) override {
         add({.box = rectOf(marker.pos), .fill = colorOf(marker.color), .ellipse = true});
@@ -97,7 +105,10 @@ public:
     void import_css(std::string&, const std::string&, std::string&) override {}
     void set_clip(const position&, const litehtml::border_radiuses&, bool, bool) override {}
     void del_clip() override {}
-    litehtml::element::ptr create_element(const char*, const litehtml::string_map&, const litehtml::document::ptr&) override { return nullptr; }
+    litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
+                                          const litehtml::document::ptr&) override {
+        return nullptr;
+    }
 
     std::string title;
     std::optional<std::string> clickedLink;

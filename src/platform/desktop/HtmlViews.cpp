@@ -43,7 +43,8 @@ private:
     }
 
     void show() {
-        const engine::Rect box = pixelsToStage_.apply(engine::Rect{1.0 * viewport.x, 1.0 * viewport.y, 1.0 * viewport.width, 1.0 * viewport.height});
+        const engine::Rect box = pixelsToStage_.apply(
+            engine::Rect{1.0 * viewport.x, 1.0 * viewport.y, 1.0 * viewport.width, 1.0 * viewport.height});
         frame_->removeFromParent();
         if (viewport.y < 0 || box.isEmpty() || !page_) return;
 
