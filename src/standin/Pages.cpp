@@ -5,8 +5,8 @@ namespace standin {
 const char* const HOW_TO_PLAY_PAGE = R"(<!DOCTYPE html>
 <html><head><title>Tivalune のあそびかた</title><style>
 body { margin: 0; padding: 14px 20px; background: #fff7ea; color: #4a2c2a; font-size: 22px }
-h1 { margin: 4px 0 12px; color: #7a3b56; font-size: 32px; text-align: center }
-div { margin: 0 0 12px; padding: 14px 18px; height: 68px; border: 3px solid #ffc2d2; border-radius: 20px; background: #fff }
+h1 { margin: 0 0 8px; color: #7a3b56; font-size: 32px; text-align: center }
+div { margin: 0 0 10px; padding: 13px 18px; height: 68px; border: 3px solid #ffc2d2; border-radius: 20px; background: #fff }
 b { display: block; margin-bottom: 8px; color: #e8466c; font-size: 27px }
 </style></head><body>
 <h1>執事の心得</h1>

@@ -1,3 +1,4 @@
+#include "ads/AdManager.h"
 #include "server/SysUtil.h"
 #include "services/Launch.h"
 #include "services/MyIDFA.h"
@@ -24,9 +25,9 @@ struct PhoneLaunch : testing::TestWithParam<DeviceKind>, Launch {
         leaveTitle();
         settle();
     }
-    /// The identifier with which the ads may start; nothing while they may not.
+    /// The identifier with which the ads have started; nothing while they have not.
     std::optional<std::string> adsStartedWith() {
-        return services().ump->canRequestAds() ? services().idfa->idfa() : std::nullopt;
+        return main().adManager->isReadyRewardedAd() ? services().idfa->idfa() : std::nullopt;
     }
 
     const bool isIos = GetParam() == DeviceKind::IOS;

@@ -5,7 +5,8 @@
 #include "Failure.h"
 #include "Instances.h"
 #include "Player.h"
-#include "game/BitmapDataMaster.h"
+#include "ads/AdManager.h"
+#include "game/GameScene.h"
 #include "menu/select/Pages.h"
 #include "menu/select/SelectScene.h"
 #include "progress/Pro.h"
@@ -19,6 +20,7 @@ using shell::SceneId;
 constexpr int STAGES_BETWEEN_RESTARTS = 7;
 constexpr int FRAMES_ON_A_PAGE = 48;
 constexpr int ALBUM_PAGES = 8;
+constexpr int STAGE_FOR_A_HINT = 3;
 
 menu::SelectScene& selectOf(const Session& session) {
     return dynamic_cast<menu::SelectScene&>(*session.main().sceneController->startedScene());
@@ -64,11 +66,29 @@ void Playthrough::browseAlbum() {
     goToSelect();
 }
 
+void Playthrough::unlockHint(int stageNo) {
+    enter(stageNo);
+    driver_.waitUntilReady();
+    const auto isOpen = [this](const char* path) {
+        const auto* pop = dynamic_cast<shell::BasePop*>(findPath(driver_.game(), path));
+        return pop && pop->visible();
+    };
+    tapWhenItListens("header._menuBtn", [&] { return isOpen("MenuPop"); });
+    tapWhenItListens("MenuPop._hintBtn", [&] { return isOpen("HintPop"); });
+    tapWhenItListens("HintPop._hint1Btn", [&] { return isOpen("KaihoPop"); });
+    const int saveNo = session_.main().tables->getSaveNo(stageNo);
+    tapWhenItListens("KaihoPop._adBtn", [&] { return session_.main().pro->getHintKaihoFlg(saveNo, 1) > 0; });
+    session_.pressBackKey();
+    driver_.waitForScene(SceneId::SELECT);
+}
+
 void Playthrough::playToTheCertificate() {
     playRoutes();
+    unlockHint(STAGE_FOR_A_HINT);
     browseAlbum();
     const progress::Pro& pro = *session_.main().pro;
     if (!pro.checkStickerComp()) throw Failure("expected a complete game, saw {} stickers", pro.getStickerGetMAX());
+    if (session_.main().adManager->getInterstitialViewsCount() == 0) throw Failure("expected interstitials, saw none");
     if (!sawCertificate_) throw Failure("expected the certificate, saw none");
 }
 

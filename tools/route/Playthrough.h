@@ -15,6 +15,8 @@ public:
     void playRoutes();
     /// Turns every page of the album.
     void browseAlbum();
+    /// Opens the first hint of a stage by watching a video.
+    void unlockHint(int stageNo);
     /// All of that, after which the game must be complete and the certificate must have been shown.
     void playToTheCertificate();
 

@@ -1,0 +1,110 @@
+#include "ads/AdsFixture.h"
+#include "platform/desktop/HtmlViews.h"
+#include "shell/MainShori.h"
+
+namespace ads {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* PROMOTION_PATH = "/app_cm/300x250_disp_ver2.php";
+
+class PromotionTest : public AdsFixture {
+protected:
+    PromotionTest() : AdsFixture({.apiHost = "api.test"}) {}
+
+    standin::FetchingWebView& view() const { return *app.device.webViews.newest; }
+    void show() {
+        ads().closeJishaZengamen();
+        ads().showJishaZengamen();
+        app.step(2);
+    }
+};
+
+TEST_F(PromotionTest, ALinkOpensOutsideLoadsInsideOrIsDropped) {
+    enum Fate { OUTSIDE, INSIDE, DROPPED };
+    const struct {
+        std::string clickHost, url;
+        Fate fate;
+    } cases[] = {
+        {"click.test", "https://click.test/go", INSIDE},
+        {"click.test", "https://other.test/?from=click.test", OUTSIDE},
+        {"click.test", "https://click.test.other.test/", OUTSIDE},
+        {"click.test", "https://click.test@other.test/", OUTSIDE},
+        {"click.test", "file://click.test/etc/passwd", DROPPED},
+        {"", "http://other.test/", OUTSIDE},
+        {"", "market://details?id=app", OUTSIDE},
+        {"", "javascript:alert(1)", DROPPED},
+        {"", "tel:110", DROPPED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        app.device.settings.adClickHost = c.clickHost;
+        show();
+        app.device.http.requests.clear();
+        app.device.urlOpener.opened.clear();
+        view().followLink(c.url);
+        EXPECT_EQ(app.device.urlOpener.opened.size(), c.fate == OUTSIDE ? 1U : 0U);
+        EXPECT_EQ(app.device.http.requests.size(), c.fate == INSIDE ? 1U : 0U);
+    }
+}
+
+TEST_F(PromotionTest, QueryValuesAreEncoded) {
+    app.main().mainShori->vNo = "1&x=2";
+    show();
+    EXPECT_THAT(view().location(), HasSubstr("&v_no=1%26x%3D2&"));
+}
+
+TEST_F(PromotionTest, AnErrorPageIsKnownByItsTitle) {
+    const std::pair<std::string, bool> cases[] = {
+        {"Our apps", true}, {"", false}, {"Error 404", false}, {"Page Not Found", false}, {"Notes", true}};
+    for (const auto& [title, isShown] : cases) {
+        app.device.api.answer(PROMOTION_PATH, "<title>" + title + "</title>");
+        show();
+        EXPECT_EQ(ads().isShownJishaZengamen(), isShown) << title;
+        EXPECT_EQ(view().viewport.y > 0, isShown) << title;
+    }
+}
+
+TEST_F(PromotionTest, APageThatDoesNotComeIsGivenUpAfterThreeSeconds) {
+    app.device.http.hangNext();
+    show();
+    app.step(2 * SECOND);
+    EXPECT_TRUE(ads().isShownJishaZengamen());
+    app.step(SECOND);
+    EXPECT_FALSE(ads().isShownJishaZengamen());
+}
+
+TEST_F(PromotionTest, TheWallCoversTheSelectScreenUntilItIsClosed) {
+    tap("headerMC.seriesBtn");
+    EXPECT_EQ(view().title(), "お屋敷の人々");
+    EXPECT_FALSE(app.tapPointOf(part("footerMC.rightBtn")));
+    app.tap(app.main().clip("Appjisha.button_close"));
+    EXPECT_TRUE(app.tapPointOf(part("footerMC.rightBtn")));
+}
+
+TEST_F(PromotionTest, TheDesktopsViewTakesTapsOnlyWhereItIsAndReportsItsLinks) {
+    app.device.api.answer("/page", R"(<title>T</title><body style="margin: 0"><div style="height: 100px">text</div>
+                                      <a href="/next" style="display: block; height: 100px">link</a></body>)");
+    const auto page = platform::HtmlViews(app.device.http, DeviceKind::WINDOWS, app.device.screen).create();
+    std::vector<std::string> links;
+    page->loadUrl("https://api.test/page");
+    app.step();
+    const auto listening = page->locationChanging.connect([&](const std::string& url, bool& cancel) {
+        links.push_back(url);
+        cancel = true;
+    });
+    EXPECT_EQ(page->title(), "T");
+
+    page->setViewport({0, 300, 20, 150});
+    app.tap({5, 350});
+    app.tap({5, 470});
+    EXPECT_THAT(links, IsEmpty()) << "the text, and the part of the link below the view";
+    app.tap({5, 410});
+    EXPECT_THAT(links, ElementsAre("https://api.test/next"));
+}
+
+}  // namespace
+}  // namespace ads
