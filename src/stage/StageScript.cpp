@@ -25,6 +25,7 @@ namespace McUtil = tarnkit::McUtil;
 void StageScript::play_loop() {
     STAGE_BASE::play_loop();
     const int tapNo = std::exchange(btnFlg, 0);
+    evenWhilePaused();
     if (_step == STEP_STOP) return;
     advanceAsides();
     everyFrame();

@@ -23,6 +23,8 @@ public:
     bool hitCheck(const game::ItemMC& item) final;
 
 protected:
+    /// Runs first in every frame, under a pop-up too. It must leave `_step` alone.
+    virtual void evenWhilePaused() {}
     /// Runs in every frame that is not paused, whatever the step.
     virtual void everyFrame() {}
     /// Runs in every frame of `STEP_GAME`, after the tap.
