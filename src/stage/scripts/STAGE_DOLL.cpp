@@ -60,12 +60,11 @@ private:
     }
 
     void declareSounds() {
-        labelSounds({"SE_GAAAN",   "SE_PAKA",       "SE_PACHI",       "SE_CHANGE",       "SE_NOTICE",
-                     "SE_CHA",     "SE_KIRARIN",    "SE_OPEN_CLOTH",  "SE_BUKIMI",       "SE_MOKUMOKU",
-                     "SE_SHOCK",   "SE_SUNAKUZURE", "SE_GOKURI",      "SE_SHOCK_HORRIC", "SE_HORROR",
-                     "SE_NYU",     "SE_GATAGOTO",   "SE_SHOCK_SMALL", "SE_KATI",         "SE_KIRAN",
-                     "SE_SWING",   "SE_LIQUID",     "SE_PON_LIGHT",   "SE_BASA",         "SE_ANGEL",
-                     "SE_MISIN",   "SE_SASA",       "SE_CHOKI",       "SE_PAPER",        "STOP_SE_MISIN"});
+        labelSounds({"SE_GAAAN",   "SE_PAKA",         "SE_PACHI",  "SE_CHANGE",   "SE_NOTICE",    "SE_CHA",
+                     "SE_KIRARIN", "SE_OPEN_CLOTH",   "SE_BUKIMI", "SE_MOKUMOKU", "SE_SHOCK",     "SE_SUNAKUZURE",
+                     "SE_GOKURI",  "SE_SHOCK_HORRIC", "SE_HORROR", "SE_NYU",      "SE_GATAGOTO",  "SE_SHOCK_SMALL",
+                     "SE_KATI",    "SE_KIRAN",        "SE_SWING",  "SE_LIQUID",   "SE_PON_LIGHT", "SE_BASA",
+                     "SE_ANGEL",   "SE_MISIN",        "SE_SASA",   "SE_CHOKI",    "SE_PAPER",     "STOP_SE_MISIN"});
         labelAliases({"SE_CAMERA", "SE_CAMERA1", "SE_CAMERA2", "SE_CAMERA3", "SE_CAMERA4", "SE_CAMERA5", "SE_CAMERA6"},
                      "SE_CAMERA_SMALL");
         labelAliases({"SE_SASA1", "SE_SASA2", "SE_SASA3"}, "SE_SASA");
