@@ -1,6 +1,7 @@
 #include "ads/AdsFixture.h"
 #include "ads/network/NetworkWatcher.h"
 #include "game/GameScene.h"
+#include "shell/EffectMC.h"
 #include "stage/STAGE_BASE.h"
 
 namespace ads {
@@ -151,6 +152,55 @@ TEST_F(DesktopAds, TheInterstitialComesOnReturningAndAfterAnIdleMinute) {
     app.tap(app.main().clip("InterAdMC.closeButton"));
     EXPECT_FALSE(ads().isShownInterAdMC());
     EXPECT_EQ(app.main().sceneController->getStartClass(), SceneId::SELECT);
+}
+
+TEST_F(DesktopAds, TheInterstitialBorrowsTheResultsRectangleAndGivesItBack) {
+    enterStage3();
+    reachTheResult();
+    const engine::Point onResult = rectangle()->position();
+    app.suspend();
+    app.resume();
+    ASSERT_TRUE(rectangle());
+    EXPECT_EQ(rectangle()->position(), app.main().clip("InterAdMC.adDummy").position());
+    app.pressBackKey();
+    ASSERT_TRUE(rectangle());
+    EXPECT_EQ(rectangle()->position(), onResult);
+}
+
+TEST_F(DesktopAds, AFullScreenAdTakesTheBackKeyAndShowsNoRipple) {
+    const auto ripplesAtATap = [&] {
+        app.tap({5, 1000});
+        return std::ranges::any_of(app.main().children(), [](const auto& child) {
+            const auto* ripple = dynamic_cast<const shell::EffectMC*>(child.get());
+            return ripple && ripple->isDisp();
+        });
+    };
+    const std::pair<std::string, std::function<void()>> screens[] = {{"promotion", [&] { ads().showJishaZengamen(); }},
+                                                                     {"wall", [&] { ads().showJishaWall(); }},
+                                                                     {"interstitial", [&] { ads().showInterAdMC(); }}};
+    for (const auto& [name, show] : screens) {
+        SCOPED_TRACE(name);
+        show();
+        EXPECT_FALSE(ripplesAtATap());
+        EXPECT_FALSE(banner());
+        app.pressBackKey();
+        EXPECT_TRUE(ripplesAtATap());
+        app.step(3 * SECOND);
+        EXPECT_TRUE(banner());
+        EXPECT_EQ(app.main().sceneController->getStartClass(), SceneId::SELECT);
+    }
+}
+
+TEST_F(DesktopAds, LeavingAStageLaterInTheGamePlaysAVideoBehindTheCurtain) {
+    clearThrough(3);
+    enterStage3();
+    app.passTime(120'000);
+    app.pressBackKey();
+    answerVideo("closeBtn");
+    app.waitForScene(SceneId::SELECT);
+    EXPECT_EQ(ads().getInterstitialViewsCount(), 1);
+    EXPECT_LT(ads().getLastInterSec(), 10);
+    EXPECT_TRUE(banner());
 }
 
 TEST_F(DesktopAds, NoAdsModeLastsAndLeavesOnlyRewardedVideosAndOurOwnPages) {

@@ -1,5 +1,6 @@
 #include "ads/AdsFixture.h"
 #include "ads/max/MaxEvent.h"
+#include "services/MyTenjin.h"
 #include "shell/MainShori.h"
 
 namespace ads {
@@ -73,6 +74,26 @@ TEST_F(PhoneAds, FailedLoadsAreRetriedEverMoreSlowlyAndTheWaitTimesOut) {
     EXPECT_THAT(gaps, testing::ElementsAre(2, 4, 8, 16, 16));
     EXPECT_EQ(results, (Results{FINISHED, TIMEOUT}));
     forgiveErrors();
+}
+
+TEST_F(PhoneAds, ARetryThatFallsDueWhileTheAppIsAwayWaitsForItsReturn) {
+    native.rewardedLoadFailures = 1;
+    requestReward();
+    ASSERT_TRUE(app.waitUntil([&] { return !results.empty(); }));
+    app.step();
+    app.suspend();
+    app.passTime(60'000);
+    const std::size_t loads = callsOf("LoadRewardedAd");
+    app.resume();
+    EXPECT_EQ(callsOf("LoadRewardedAd"), loads + 1);
+    forgiveErrors();
+}
+
+TEST_F(PhoneAds, RevenueIsAddedToTheStoredTotalUnlessItIsNoNumber) {
+    for (const std::string revenue : {"0.25", "NaN", "0.5"})
+        native.send("didPayRevenue", "AdUnitID:banner,Revenue:" + revenue);
+    app.step();
+    EXPECT_DOUBLE_EQ(app.main().mainShori->tenjin->getAdRevenue(), 0.75);
 }
 
 TEST_F(PhoneAds, AServerErrorInPlaceOfTheUnitIdsIsAskedAgain) {

@@ -106,5 +106,26 @@ TEST_F(PromotionTest, TheDesktopsViewTakesTapsOnlyWhereItIsAndReportsItsLinks) {
     EXPECT_THAT(links, ElementsAre("https://api.test/next"));
 }
 
+struct PromotionOnScreen : AdsFixture, testing::WithParamInterface<std::tuple<DeviceKind, platform::PixelSize>> {
+    PromotionOnScreen() : AdsFixture({.device = std::get<0>(GetParam()), .screen = std::get<1>(GetParam())}) {}
+};
+
+TEST_P(PromotionOnScreen, ThePageLiesInTheMiddleOfTheWindowAtTheStagesScale) {
+    ads().showJishaZengamen();
+    app.step(2);
+    const platform::PixelRect page = app.device.webViews.newest->viewport;
+    const platform::PixelSize window = app.device.screen.windowSize;
+    const double scale = std::min(window.width / 640.0, window.height / 1120.0);
+    EXPECT_NEAR(page.x + page.width / 2.0, window.width / 2.0, 2);
+    EXPECT_NEAR(page.y + page.height / 2.0, window.height / 2.0, 2);
+    EXPECT_NEAR(page.width, 480 * scale, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExactTallAndWide, PromotionOnScreen,
+                         testing::Combine(testing::Values(DeviceKind::IOS, DeviceKind::ANDROID),
+                                          testing::Values(platform::PixelSize{640, 1120},
+                                                          platform::PixelSize{1170, 2532},
+                                                          platform::PixelSize{1536, 2048})));
+
 }  // namespace
 }  // namespace ads
