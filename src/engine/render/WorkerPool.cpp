@@ -3,10 +3,21 @@
 #include <algorithm>
 #include <atomic>
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
 constexpr unsigned MAX_THREADS = 8;
+
+/// Any worker may allocate a raster. With a heap for each thread, every heap would grow to hold the largest scene.
+void shareOneHeap() {
+#ifdef M_ARENA_MAX
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 }  // namespace
 
@@ -21,6 +32,7 @@ struct WorkerPool::Batch {
 };
 
 WorkerPool::WorkerPool() {
+    shareOneHeap();
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2U, MAX_THREADS) - 1;
     freeErrandSlots_ = std::max(workers / 2, 1U);
     for (unsigned i = 0; i < workers; ++i) {
