@@ -112,6 +112,14 @@ void StageScript::playStep(int step, Clip& clip, Action then) {
     watchStep(step, clip, std::move(then));
 }
 
+void StageScript::playStepWithBarDown(int step, Clip& clip, Action then) {
+    closeFooter();
+    playStep(step, clip, [this, then = std::move(then)] {
+        showFooter();
+        runIfSet(then);
+    });
+}
+
 void StageScript::watchStep(int step, Clip& clip, Action then) {
     runStep(step, [this, &clip, then = std::move(then)] {
         hear(clip);
@@ -225,7 +233,7 @@ void StageScript::startAfterScene(const AfterScene& scene, int step) {
 void StageScript::meetFade(const AfterScene& scene, game::FadeMode mode) {
     if (mode == scene.playAt) playAnimationAll({scene.clip});
     if (mode == FADE_MODE_RETURN) {
-        std::ranges::for_each(scene.stop, [this](const std::string& name) { stopSE(name); });
+        stopSounds(scene.stop);
         scene.clip.show();
         runIfSet(scene.onCovered);
     } else if (mode == FADE_MODE_ANIMSTART) {
@@ -243,7 +251,7 @@ void StageScript::concludeEnding() {
 void StageScript::finish() {
     gotoResult(endingTag_);
     _step = STEP_END;
-    std::ranges::for_each(ending_->stop, [this](const std::string& name) { stopSE(name); });
+    stopSounds(ending_->stop);
     runIfSet(ending_->onResult);
 }
 
@@ -278,6 +286,16 @@ void StageScript::showFrame(Clip& clip, int frame) {
     clip.show();
 }
 
+void StageScript::holdFrame(Clip& clip, int frame) {
+    playAnimationAll({clip});
+    clip.gotoAndStop(frame);
+}
+
+void StageScript::putAway(Clip& clip) {
+    clip.gotoAndStop(1);
+    clip.hide();
+}
+
 void StageScript::setDimmed(Clip& control, bool dimmed) {
     control.setAlpha(dimmed ? DIMMED_ALPHA : 1);
     dimmed ? disableTap({control}) : enableTap({control});
@@ -289,6 +307,10 @@ void StageScript::playSE(const std::string& name) {
 
 void StageScript::stopSE(const std::string& name) {
     main.soundMaster->stopSE(name);
+}
+
+void StageScript::stopSounds(const Names& names) {
+    std::ranges::for_each(names, [this](const std::string& name) { stopSE(name); });
 }
 
 void StageScript::playBGM(const std::string& name) {
@@ -325,6 +347,11 @@ void StageScript::setCheckpoint(int checkpoint) {
 
 void StageScript::awardSticker(int slot) {
     main.pro->setStickerStatGameScene(slot);
+}
+
+void StageScript::showAreaAt(double left) {
+    setX(-left);
+    clip("fade").setX(left);
 }
 
 void StageScript::hideArrows() {

@@ -51,7 +51,9 @@ protected:
     void startWith(const Opening& opening);
     /// Plays `clip` in `step` and reads its labels; on its last frame returns to `STEP_GAME` and runs `then`.
     void playStep(int step, Clip& clip, Action then);
-    /// The same for a clip that has already been started.
+    /// The same with the item bar lowered until the clip ends.
+    void playStepWithBarDown(int step, Clip& clip, Action then);
+    /// Like `playStep`, for a clip that has already been started.
     void watchStep(int step, Clip& clip, Action then);
     /// Enters `step` and runs `frame` in each of its frames, until something sets another step.
     void runStep(int step, Action frame);
@@ -80,6 +82,10 @@ protected:
     static void playFrom(Clip& clip, std::string_view label);
     /// Shows the clip stopped on `frame`.
     static void showFrame(Clip& clip, int frame);
+    /// The same while its nested clips play on, so that a figure goes on breathing.
+    static void holdFrame(Clip& clip, int frame);
+    /// Hides the clip, stopped on its first frame and ready to be played again.
+    static void putAway(Clip& clip);
     /// Half transparent and deaf to taps, or back to normal.
     static void setDimmed(Clip& control, bool dimmed);
     /// Acts on the label of the clip's current frame.
@@ -89,6 +95,7 @@ protected:
 
     void playSE(const std::string& name);
     void stopSE(const std::string& name);
+    void stopSounds(const Names& names);
     void playBGM(const std::string& name);
     void playFadeBGM(const std::string& name);
     void stopBGM();
@@ -101,6 +108,8 @@ protected:
     void setCheckpoint(int checkpoint);
     /// Earns one of this stage's stickers in mid-play; earning it again changes nothing.
     void awardSticker(int slot);
+    /// Moves the stage so that the area whose left edge is at `left` fills the screen. The fade moves along with it.
+    void showAreaAt(double left);
     void hideArrows();
     void setStartBtnShown(bool shown);
 

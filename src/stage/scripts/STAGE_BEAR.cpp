@@ -120,13 +120,11 @@ private:
         playSE("SE_SASA");
         button_shadow.hide();
         leftBtnOffFlg = true;
-        closeFooter();
-        playStep(STEP_BUTTON_ANIM, button_animation, [this] { openWay(); });
+        playStepWithBarDown(STEP_BUTTON_ANIM, button_animation, [this] { openWay(); });
     }
 
     void openWay() {
         isSetOnigiriButton = true;
-        showFooter();
         runStep(STEP_BUTTON_CHANGE, [this] {
             button_animation.hide();
             _step = STEP_GAME;

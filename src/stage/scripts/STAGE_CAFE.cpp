@@ -119,11 +119,9 @@ private:
 
     void openFukuro() {
         playSE("SE_SASA");
-        closeFooter();
-        playStep(STEP_FUKURO_GET, anim_oji_hukuro_get, [this] {
+        playStepWithBarDown(STEP_FUKURO_GET, anim_oji_hukuro_get, [this] {
             anim_oji_hukuro_get.hide();
             getItem(ITEM_FUKURO);
-            showFooter();
         });
     }
 

@@ -70,12 +70,10 @@ private:
         playSE("SE_NOTICE");
         hide({normal_ojo, normal_blue});
         playAnimationAll({anim_blue_mushimegane});
-        closeFooter();
-        playStep(STEP_OJO_MUSHIMEGANE, anim_ojo_mushimegane, [this] {
+        playStepWithBarDown(STEP_OJO_MUSHIMEGANE, anim_ojo_mushimegane, [this] {
             anim_blue_mushimegane.hide();
             normal_blue.show();
             isSetMushimeganeOjo = true;
-            showFooter();
         });
     }
 

@@ -85,12 +85,9 @@ private:
         _step = STEP_GAME;
     }
 
-    /// The fade moves along, so that it always covers the screen.
     void showArea(Area area) {
         areaNo = area;
-        const double left = area == AREA_AJITO ? HIDEOUT_X : 0;
-        setX(-left);
-        clip("fade").setX(left);
+        showAreaAt(area == AREA_AJITO ? HIDEOUT_X : 0);
     }
 
     void openCloset() {
@@ -114,9 +111,7 @@ private:
     }
 
     void arriveInHideout() {
-        for (const std::string& name : footsteps) {
-            stopSE(name);
-        }
+        stopSounds(footsteps);
         clearAnim_1men.hide();
         playAnimationAll({openingAnim_2men});
         showArea(AREA_AJITO);

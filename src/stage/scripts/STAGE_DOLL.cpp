@@ -106,10 +106,8 @@ private:
 
     /// Plays `scene` with the bar and the arrows out of the way.
     void playScene(int step, Clip& scene, Action then) {
-        closeFooter();
         hideArrows();
-        playStep(step, scene, [this, then = std::move(then)] {
-            showFooter();
+        playStepWithBarDown(step, scene, [this, then = std::move(then)] {
             (tileNowNo == UPSTAIRS ? downBtnOnFlg : upBtnOnFlg) = true;
             then();
         });

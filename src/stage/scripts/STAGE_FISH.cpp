@@ -15,8 +15,8 @@ public:
         disableTap(
             {normal_ojo, normal_blue, clear_shonin, tsuri_hjimo, tsuri_hari, clip("desk"), takotsubo, uki, uki_kabuse});
         clear_shonin.hide();
-        playAnimationAll({anim_nami, anim_minamo, normal_shonin});
-        showFrame(normal_shonin, 1);  // He goes on breathing while his refusal waits.
+        playAnimationAll({anim_nami, anim_minamo});
+        holdFrame(normal_shonin, 1);
 
         onTap({clip("hitArea_ojo"), hitArea_blue}, [this] { fishWithoutBait(); });
         onTap({clip("hitArea_takotsubo")}, [this] { wakeOctopus(); }).once();

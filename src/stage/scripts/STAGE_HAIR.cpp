@@ -17,10 +17,15 @@ public:
         disableTap({normal_blue, normal_staff, chair, caster, shelf, clip("jacket")});
         hide(pickAreas);
 
-        onTap({clip("hitArea_zasshi_fasion")}, [this] { takeMagazine(shelf, ITEM_ZASSHI_FASHION); }).once();
-        onTap({clip("hitArea_zasshi_lock")}, [this] { takeMagazine(caster, ITEM_ZASSHI_LOCK); }).once();
-        onTap({clip("hitArea_jacket")}, [this] { toggleJacket(); });
-        onTap({hitArea_photo}, [this] { takePhoto(); });
+        const auto isSceneFree = [this] { return !zoom_photo.visible(); };
+        onTap({clip("hitArea_zasshi_fasion")}, [this] { takeMagazine(shelf, ITEM_ZASSHI_FASHION); })
+            .once()
+            .when(isSceneFree);
+        onTap({clip("hitArea_zasshi_lock")}, [this] { takeMagazine(caster, ITEM_ZASSHI_LOCK); })
+            .once()
+            .when(isSceneFree);
+        onTap({clip("hitArea_jacket")}, [this] { toggleJacket(); }).when(isSceneFree);
+        onTap({hitArea_photo}, [this] { takePhoto(); }).when(isSceneFree);
         onTap({hitArea_zoom_blue}, [this] { pick(anim_finger_clear); });
         onTap({hitArea_zoom_ojo}, [this] { pick(anim_finger_bad3); });
         onDrop(ITEM_ZASSHI_LOCK, swipeHitArea_staff, [this] { cutBadly(1, bad1Anim, "SE_CHAR_TAP"); });
@@ -74,8 +79,7 @@ private:
         normal_blue.hide();
         awardSticker(STICKER_BLUE_PHOTO);
         playStep(STEP_BLUE_PHOTO, anim_blue_photo, [this] {
-            anim_blue_photo.gotoAndStop(1);
-            anim_blue_photo.hide();
+            putAway(anim_blue_photo);
             normal_blue.show();
             getItem(ITEM_PHOTO);
         });
@@ -87,7 +91,7 @@ private:
         showFooter();
     }
 
-    /// There is no way back: the view's backdrop keeps taps from the scene, and the barber takes no more items.
+    /// There is no way back: the scene takes no more taps, and the barber no more items.
     void enlargePhoto() {
         zoom.open();
         playFrom(anim_finger_def, 2);

@@ -77,11 +77,9 @@ private:
 
     /// Plays `clip` with the item bar out of the way, and puts it away again before `then`.
     void playInterlude(int step, Clip& clip, Action then) {
-        closeFooter();
-        playStep(step, clip, [this, &clip, then = std::move(then)] {
+        playStepWithBarDown(step, clip, [this, &clip, then = std::move(then)] {
             clip.hide();
             then();
-            showFooter();
         });
     }
 

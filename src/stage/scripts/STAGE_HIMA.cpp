@@ -1,13 +1,13 @@
-#include "stage/StageScript.h"
+#include "stage/TwoAreaScript.h"
 
 namespace stage {
 namespace {
 
 /// Stage 26, 退屈な昼休み. The young lady is bored, because outside the teacher is scolding the blue butler. With his
 /// confiscated smartphone he can get away, once the ball has turned the teacher's back.
-class STAGE_HIMA final : public StageScript {
+class STAGE_HIMA final : public TwoAreaScript {
 public:
-    using StageScript::StageScript;
+    using TwoAreaScript::TwoAreaScript;
 
     void _start() override {
         initAnimation({openingAnim, openingAnim_2men, bad1Anim, bad2Anim, bad3Anim, bad4Anim, clearAnim, clear_after,
@@ -15,22 +15,19 @@ public:
         disableTap({normal_ojo, normal_osana, normal_blue, normal_teacher, normal_ball, desk, chair_ojo, chair_osana,
                     zukan, window_room, window_box_glass, window_box_haikei, window_phone_glass,
                     clip("window_phone_haikei"), phone});
-        hide({button_inside, button_outside, normal_blue, normal_teacher, hitArea_box, hitArea_blue});
+        hide({normal_blue, normal_teacher, hitArea_box, hitArea_blue});
 
-        const auto inside = [this] { return areaNo == AREA_INSIDE; };
-        const auto outside = [this] { return areaNo == AREA_OUTSIDE; };
-        onTap({button_outside}, [this] { goOutside(); }).when(inside);
-        onTap({clip("hitArea_zukan")}, [this] { lookAtBook(); }).once().when(inside);
-        onDrop(ITEM_PHONE, clip("swipeHitArea_ojo"), [this] { givePhoneToOjo(); }).when(inside);
+        declareAreaButtons();
+        onTap({clip("hitArea_zukan")}, [this] { lookAtBook(); }).once().when(inside());
+        onDrop(ITEM_PHONE, clip("swipeHitArea_ojo"), [this] { givePhoneToOjo(); }).when(inside());
 
-        onTap({button_inside}, [this] { goInside(); }).when(outside);
-        onTap({clip("hitArea_ball")}, [this] { kickBall(); }).once().when(outside);
-        onTap({hitArea_blue}, [this] { sneakAway(); }).once().when(outside);
-        onTap({clip("hitArea_window")}, [this] { openWindow(); }).once().when(outside);
-        onTap({hitArea_box}, [this] { searchBox(); }).when(outside);
+        onTap({clip("hitArea_ball")}, [this] { kickBall(); }).once().when(outside());
+        onTap({hitArea_blue}, [this] { sneakAway(); }).once().when(outside());
+        onTap({clip("hitArea_window")}, [this] { openWindow(); }).once().when(outside());
+        onTap({hitArea_box}, [this] { searchBox(); }).when(outside());
         onDrop(ITEM_PHONE, clip("swipeHitArea_blue"), [this] {
             teacherStep == TEACHER_DISTRACTED ? callStaffRoom() : getCaught();
-        }).when(outside);
+        }).when(outside());
 
         labelSounds({"SE_CHA",
                      "SE_WINDOW_GARASU",
@@ -67,7 +64,6 @@ public:
     }
 
 private:
-    enum Area { AREA_INSIDE = 1, AREA_OUTSIDE };
     enum TeacherStep { TEACHER_SCOLDING, TEACHER_DISTRACTED };
     enum BoxFrame { BOX_CLOSED = 1, BOX_OPEN, BOX_EMPTY };
 
@@ -75,47 +71,22 @@ private:
     static constexpr int STEP_OPENING_2MEN = 100;
     static constexpr int STEP_BALL_MOVE_ANIM = 101;
     static constexpr int OPEN_WINDOW_FRAME = 2;
-    static constexpr double OUTSIDE_X = -1000;
 
-    void changeArea(Area area) {
-        areaNo = area;
-        hideButtons();
-        setX(area == AREA_OUTSIDE ? OUTSIDE_X : 0);
-        playSE("SE_BUTTON");
-    }
-
-    void hideButtons() { hide({button_inside, button_outside}); }
-
-    void goInside() {
-        changeArea(AREA_INSIDE);
-        button_outside.show();
-    }
-
-    void goOutside() {
-        changeArea(AREA_OUTSIDE);
-        isFirst2men ? watchScolding() : button_inside.show();
-    }
-
-    void watchScolding() {
-        isFirst2men = false;
+    void discoverOutside() override {
         playSE("SE_WALK2_LOOP3");
-        closeFooter();
-        playStep(STEP_OPENING_2MEN, openingAnim_2men, [this] {
+        playStepWithBarDown(STEP_OPENING_2MEN, openingAnim_2men, [this] {
             openingAnim_2men.hide();
             show({normal_teacher, normal_blue, button_inside});
-            showFooter();
         });
     }
 
     void kickBall() {
         hide({clip("hitArea_phone"), normal_ball, normal_teacher, normal_blue});
         setDimmed(button_inside, true);
-        closeFooter();
-        playStep(STEP_BALL_MOVE_ANIM, anim_ball, [this] {
+        playStepWithBarDown(STEP_BALL_MOVE_ANIM, anim_ball, [this] {
             teacherStep = TEACHER_DISTRACTED;
             hitArea_blue.show();
             setDimmed(button_inside, false);
-            showFooter();
         });
     }
 
@@ -136,11 +107,6 @@ private:
         getItem(ITEM_PHONE);
     }
 
-    void fail(int badNo, Ending ending) {
-        hideButtons();
-        gotoBad(badNo, std::move(ending));
-    }
-
     void lookAtBook() {
         fail(1, {.sound = "SE_CHAR_TAP",
                  .hide = {normal_ojo, normal_osana, desk, chair_ojo, chair_osana, zukan, window_room},
@@ -159,19 +125,11 @@ private:
     }
 
     void callStaffRoom() {
-        // The cover moves with the stage, so that the screen stays covered.
-        const auto backToClassroom = [this] {
-            clip("fade").setX(0);
-            setX(0);
-        };
-        hideButtons();
-        gotoClear(
-            {.sound = "SE_CHA",
-             .hide = {anim_ball, phone, window_phone_glass},
-             .play = {clearAnim},
-             .wait = seconds(1.5),
-             .after = AfterScene{
-                 .clip = clear_after, .wait = seconds(2), .playAt = FADE_MODE_RETURN, .onCovered = backToClassroom}});
+        clearAndReturn({.sound = "SE_CHA",
+                        .hide = {anim_ball, phone, window_phone_glass},
+                        .play = {clearAnim},
+                        .wait = seconds(1.5)},
+                       clear_after, seconds(2));
     }
 
     Clip& openingAnim = clip("openingAnim");
@@ -182,7 +140,6 @@ private:
     Clip& chair_osana = clip("chair_osana");
     Clip& zukan = clip("zukan");
     Clip& window_room = clip("window_room");
-    Clip& button_outside = clip("button_outside");
     Clip& openingAnim_2men = clip("openingAnim_2men");
     Clip& normal_teacher = clip("normal_teacher");
     Clip& normal_blue = clip("normal_blue");
@@ -192,7 +149,6 @@ private:
     Clip& window_box_haikei = clip("window_box_haikei");
     Clip& phone = clip("phone");
     Clip& window_phone_glass = clip("window_phone_glass");
-    Clip& button_inside = clip("button_inside");
     Clip& hitArea_box = clip("hitArea_box");
     Clip& hitArea_blue = clip("hitArea_blue");
     Clip& bad1Anim = clip("bad1Anim");
@@ -201,8 +157,6 @@ private:
     Clip& bad4Anim = clip("bad4Anim");
     Clip& clearAnim = clip("clearAnim");
     Clip& clear_after = clip("clear_after");
-    Area areaNo = AREA_INSIDE;
-    bool isFirst2men = true;
     TeacherStep teacherStep = TEACHER_SCOLDING;
 };
 

@@ -181,8 +181,7 @@ private:
         if (isMachFrame(jump, "check")) {
             guardDirectionNo == needed ? parry() : getSoaked();
         } else if (isFinishedAnimation(jump)) {
-            jump.gotoAndStop(1);
-            jump.hide();
+            putAway(jump);
             nextIruka();
         }
     }

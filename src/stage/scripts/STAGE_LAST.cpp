@@ -60,10 +60,7 @@ private:
     }
 
     /// The opening's last frame is the scene.
-    void holdOpening() {
-        playAnimationAll({openingAnim});
-        openingAnim.gotoAndStop(openingAnim.totalFrames());
-    }
+    void holdOpening() { holdFrame(openingAnim, openingAnim.totalFrames()); }
 
     void takeFrom(Clip& holder, int itemNo) {
         holder.gotoAndStop(TAKEN_FRAME);
@@ -106,8 +103,7 @@ private:
         fadeMng->fadeStart();
         runStep(STEP_CLEAR_RESULT, [this] {
             if (fadeMng->GetFadeMode() != FADE_MODE_RETURN) return;
-            stopSE("SE_HAKUSHU");
-            stopSE("SE_CAR_START");
+            stopSounds({"SE_HAKUSHU", "SE_CAR_START"});
             clear_after1.hide();
             playStep(STEP_CLEAR_RESULT, clear_after2, [this] { offerButton(); });
         });

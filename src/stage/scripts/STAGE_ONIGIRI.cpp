@@ -78,8 +78,7 @@ private:
     /// Plays `scene` and rewinds it for the next time.
     void playRepeatable(int step, Clip& scene, Action then) {
         playStep(step, scene, [&scene, then] {
-            scene.gotoAndStop(1);
-            scene.hide();
+            putAway(scene);
             then();
         });
     }

@@ -106,12 +106,10 @@ private:
     /// Plays `scene` with the item bar down and the start button out of use.
     void interrupt(int step, Clip& scene, Action then) {
         setDimmed(*startBtn, true);
-        closeFooter();
-        playStep(step, scene, [this, &scene, then = std::move(then)] {
+        playStepWithBarDown(step, scene, [this, &scene, then = std::move(then)] {
             scene.hide();
             then();
             setDimmed(*startBtn, false);
-            showFooter();
         });
     }
 

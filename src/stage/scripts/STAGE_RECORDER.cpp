@@ -16,8 +16,7 @@ public:
             {normal_ojo, normal_pink, normal_green, normal_teacher, kokuban, door, room_normal_yellow, room_door});
         disableTap(disguise);
         hide({blackFade, hitArea_book, room});
-        playAnimationAll({normal_blue});
-        normal_blue.gotoAndStop(1);
+        holdFrame(normal_blue, 1);
 
         declareMusicRoom();
         declarePreparationRoom();

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "stage/StageScript.h"
+#include "stage/TwoAreaScript.h"
 #include "tarnkit/utility/Device.h"
 
 namespace stage {
@@ -8,9 +8,9 @@ namespace {
 
 /// Stage 20, 今日は参観日. Everybody's parents have come but the young lady's. Behind the blue butler and the curtain
 /// lies the car park, where their limousine finds no room until two cars are moved.
-class STAGE_SANKAN final : public StageScript {
+class STAGE_SANKAN final : public TwoAreaScript {
 public:
-    using StageScript::StageScript;
+    using TwoAreaScript::TwoAreaScript;
 
     void _start() override {
         initAnimation({openingAnim_2men, bad1Anim, bad2Anim, bad3Anim, bad4Anim, clearAnim, clear_after, anim_cartain,
@@ -20,23 +20,22 @@ public:
         disableTap(arrival);
         disableTap({normal_osana_father, clip("mob_adult1"), clip("mob_adult2"), normal_blue, clip("window"),
                     normal_cartain, up_mark, up_mark_shadow});
-        hide({button_inside, button_outside, hitArea_cartain, up_mark});
+        hide({hitArea_cartain, up_mark});
         space.show();
         playAnimationAll({normal_arm});
         setBluePose(1);
         button_inside.setY(button_inside.y() + tarnkit::Device::display().adjustBottom() / 2);
 
+        declareAreaButtons();
         declareClassroom();
         declareCarPark();
         declareLabels();
 
-        if (checkpoint() > 0) resumeOutside();
+        if (checkpoint() > 0) resumeInCarPark();
         _step = STEP_GAME;
     }
 
 private:
-    enum Area { AREA_INSIDE, AREA_OUTSIDE };
-
     /// A car that is carried to a free bay, where it becomes a parked one.
     struct MovableCar {
         Clip& move;
@@ -49,37 +48,30 @@ private:
     static constexpr int LAST_POSE = 4;
     static constexpr int CAR_COUNT = 4;
     static constexpr int REACHED_OUTSIDE = 1;
-    static constexpr double OUTSIDE_X = -1000;
-
-    void onTapIn(Area area, Clip& hitArea, Action action) {
-        onTap({hitArea}, std::move(action)).when([this, area] { return areaNo == area; });
-    }
 
     void declareClassroom() {
-        onTapIn(AREA_INSIDE, clip("hitArea_ojo"), [this] { readEssay(); });
-        onTapIn(AREA_INSIDE, clip("hitArea_osana"), [this] { envyOsana(); });
-        onTapIn(AREA_INSIDE, hitArea_blue, [this] { nextBluePose(); });
-        onTapIn(AREA_INSIDE, hitArea_blue_down, [this] { takePhoto(); });
-        onTapIn(AREA_INSIDE, hitArea_cartain, [this] { openCurtain(); });
-        onTapIn(AREA_INSIDE, button_outside, [this] { leaveClassroom(); });
+        onTap({clip("hitArea_ojo")}, [this] { readEssay(); }).when(inside());
+        onTap({clip("hitArea_osana")}, [this] { envyOsana(); }).when(inside());
+        onTap({hitArea_blue}, [this] { nextBluePose(); }).when(inside());
+        onTap({hitArea_blue_down}, [this] { takePhoto(); }).when(inside());
+        onTap({hitArea_cartain}, [this] { openCurtain(); }).when(inside());
     }
 
     void declareCarPark() {
-        onTapIn(AREA_OUTSIDE, button_inside, [this] { returnToClassroom(); });
-        onTapIn(AREA_OUTSIDE, hitArea_space, [this] { squeezeIn(); });
+        onTap({hitArea_space}, [this] { squeezeIn(); }).when(outside());
         for (int carNo = 1; carNo <= CAR_COUNT; ++carNo) {
             Clip& car = clip("car" + std::to_string(carNo));
             Clip& area = clip("hitArea_car" + std::to_string(carNo));
             initAnimation({car});
             car.show();
             parkedAreas.push_back(area);
-            onTapIn(AREA_OUTSIDE, area, [this, &car] { rock(car); });
+            onTap({area}, [this, &car] { rock(car); }).when(outside());
         }
         for (const MovableCar& car : movableCars) {
             initAnimation({car.move});
             car.move.show();
             hide({car.parked, car.parkedArea});
-            onTapIn(AREA_OUTSIDE, car.moveArea, [this, &car] { carryAway(car); });
+            onTap({car.moveArea}, [this, &car] { carryAway(car); }).when(outside());
         }
     }
 
@@ -115,10 +107,9 @@ private:
         onLabel("arm_visible", [this] { normal_arm.hide(); });
     }
 
-    void resumeOutside() {
-        isFirst2men = false;
-        changeArea(AREA_OUTSIDE);
-        revisitCarPark();
+    void resumeInCarPark() {
+        playAnimationAll({space});
+        resumeOutside();
         setBluePose(LAST_POSE);
         removeCurtain();
         showFrame(anim_cartain, anim_cartain.totalFrames());
@@ -150,29 +141,9 @@ private:
         playAnimationAll({anim_cartain});
     }
 
-    void changeArea(Area area) {
-        areaNo = area;
-        hideButtons();
-        setX(area == AREA_OUTSIDE ? OUTSIDE_X : 0);
-    }
+    bool mayGoOutside() const override { return !anim_cartain.isPlaying(); }
 
-    void hideButtons() { hide({button_inside, button_outside}); }
-
-    void leaveClassroom() {
-        if (anim_cartain.isPlaying()) return;
-        playSE("SE_BUTTON");
-        changeArea(AREA_OUTSIDE);
-        isFirst2men ? discoverCarPark() : revisitCarPark();
-    }
-
-    void returnToClassroom() {
-        playSE("SE_BUTTON");
-        changeArea(AREA_INSIDE);
-        button_outside.show();
-    }
-
-    void discoverCarPark() {
-        isFirst2men = false;
+    void discoverOutside() override {
         setCheckpoint(REACHED_OUTSIDE);
         hide(arrival);
         playStep(STEP_OPENING_2MEN, openingAnim_2men, [this] {
@@ -183,10 +154,7 @@ private:
         });
     }
 
-    void revisitCarPark() {
-        button_inside.show();
-        playFrom(space, "light");
-    }
+    void revisitOutside() override { playFrom(space, "light"); }
 
     void rock(Clip& car) {
         if (car.isPlaying()) return;
@@ -219,44 +187,31 @@ private:
         if (isRoomMade && _step == STEP_GAME) parkLimousine();
     }
 
-    void fail(int badNo, Ending ending) {
-        hideButtons();
-        ending.wait = seconds(0.5);
-        gotoBad(badNo, std::move(ending));
-    }
-
     void readEssay() {
         hide(pupils);
         hide(neighbours);
-        fail(1, {.hide = {up_mark, normal_arm}, .play = {bad1Anim}});
+        fail(1, {.hide = {up_mark, normal_arm}, .play = {bad1Anim}, .wait = seconds(0.5)});
     }
 
     void envyOsana() {
         hide(pupils);
         hide(neighbours);
-        fail(2, {.hide = {up_mark, normal_arm, normal_osana_father}, .play = {bad2Anim}});
+        fail(2, {.hide = {up_mark, normal_arm, normal_osana_father}, .play = {bad2Anim}, .wait = seconds(0.5)});
     }
 
-    void squeezeIn() { fail(3, {.hide = arrival, .play = {bad3Anim}}); }
+    void squeezeIn() { fail(3, {.hide = arrival, .play = {bad3Anim}, .wait = seconds(0.5)}); }
 
     void takePhoto() {
         hide(pupils);
-        fail(4, {.sound = "SE_CAMERA_TWO", .hide = {up_mark, normal_blue}, .play = {bad4Anim}});
+        fail(4, {.sound = "SE_CAMERA_TWO", .hide = {up_mark, normal_blue}, .play = {bad4Anim}, .wait = seconds(0.5)});
     }
 
     void parkLimousine() {
-        const auto backToClassroom = [this] {
-            clip("fade").setX(0);
-            setX(0);
-        };
-        hideButtons();
-        gotoClear(
-            {.sound = "SE_CHAR_TAP",
-             .hide = {up_mark, fukidashi, limousine},
-             .play = {clearAnim},
-             .wait = seconds(1.5),
-             .after = AfterScene{
-                 .clip = clear_after, .wait = seconds(1), .playAt = FADE_MODE_RETURN, .onCovered = backToClassroom}});
+        clearAndReturn({.sound = "SE_CHAR_TAP",
+                        .hide = {up_mark, fukidashi, limousine},
+                        .play = {clearAnim},
+                        .wait = seconds(1.5)},
+                       clear_after, seconds(1));
     }
 
     Clip& normal_osana_father = clip("normal_osana_father");
@@ -266,8 +221,6 @@ private:
     Clip& anim_cartain = clip("anim_cartain");
     Clip& up_mark = clip("up_mark");
     Clip& up_mark_shadow = clip("up_mark_shadow");
-    Clip& button_outside = clip("button_outside");
-    Clip& button_inside = clip("button_inside");
     Clip& openingAnim_2men = clip("openingAnim_2men");
     Clip& limousine = clip("limousine");
     Clip& fukidashi = clip("fukidashi");
@@ -291,10 +244,8 @@ private:
         {clip("car_move4"), clip("hitArea_car_move_4"), clip("car4"), clip("hitArea_car4")},
     }};
     Clips parkedAreas;
-    Area areaNo = AREA_INSIDE;
     int bluePoseStep = 1;
     int setCarCnt = 0;
-    bool isFirst2men = true;
 };
 
 const auto registration = Registration::of<STAGE_SANKAN>("SANKAN");

@@ -106,8 +106,7 @@ private:
 
     void beginPlay(Area area) {
         section(area).entrance.hide();
-        playAnimationAll({section(area).blue});
-        showFrame(section(area).blue, 1);  // He goes on breathing while his reaction waits.
+        holdFrame(section(area).blue, 1);
         areaNo = area;
         _step = STEP_GAME;
         if (area == AREA_WHITE) getItemWithoutPop(ITEM_ROSE);
@@ -128,16 +127,13 @@ private:
         });
     }
 
-    /// The cover moves with the stage, so that the screen stays covered.
     void moveToNextSection() {
         const auto next = static_cast<Area>(areaNo + 1);
-        const double distance = (next - AREA_PARK) * SECTION_DISTANCE;
         stopSE("SE_WALK2_LOOP3");
         resetSymbol({section(areaNo).clear});
         hide(section(areaNo).scenery);
         show(section(next).scenery);
-        clip("fade").setX(distance);
-        setX(-distance);
+        showAreaAt((next - AREA_PARK) * SECTION_DISTANCE);
         enter(next, STEP_CLEAR_SECTION);
     }
 

@@ -75,12 +75,10 @@ private:
     void cutBag() {
         playSE("SE_SASA");
         normal_fukuro.hide();
-        closeFooter();
-        playStep(STEP_FUKURO_TORN, anim_fukuro_torn, [this] {
+        playStepWithBarDown(STEP_FUKURO_TORN, anim_fukuro_torn, [this] {
             anim_fukuro_torn.hide();
             showFrame(normal_fukuro, TORN_BAG_FRAME);
             isTorn = true;
-            showFooter();
             getItem(ITEM_STONE);
         });
     }
@@ -98,11 +96,7 @@ private:
 
     void conjure(int step, Clip& spell, int pickaxe) {
         normal_witch.hide();
-        closeFooter();
-        playStep(step, spell, [this, pickaxe] {
-            showFooter();
-            getItem(pickaxe);
-        });
+        playStepWithBarDown(step, spell, [this, pickaxe] { getItem(pickaxe); });
     }
 
     void giveStoneToOjo() { gotoBad(1, {.hide = dwarfsAnd({normal_ojo}), .play = {bad1Anim}, .wait = seconds(1.5)}); }

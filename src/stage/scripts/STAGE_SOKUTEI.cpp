@@ -55,15 +55,13 @@ private:
     }
 
     void beginPlay() {
-        playAnimationAll({normal_osana});
-        normal_osana.gotoAndStop(1);
+        holdFrame(normal_osana, 1);
         if (checkpoint() != CHECKPOINT_ALL_FOUND) {
             leftBtnOnFlg = true;
             return;
         }
         hide({normal_yellow, normal_green, normal_pink, bed2, hitArea_yellow});
-        playAnimationAll({anim_yellow});
-        anim_yellow.gotoAndStop(anim_yellow.totalFrames());
+        holdFrame(anim_yellow, anim_yellow.totalFrames());
         letTeacherRest();
     }
 
