@@ -6,6 +6,7 @@
 
 #include "engine/art/Library.h"
 #include "game/GameScene.h"
+#include "game/ItemMC.h"
 #include "game/Probe.h"
 #include "game/pop/ItemGetPop.h"
 #include "game/pop/MenuPop.h"
@@ -65,8 +66,12 @@ protected:
         app.step();
     }
 
-    void drag(const engine::DisplayObject& slot, const engine::DisplayObject& target) {
-        app.drag(slot.globalBounds().centre(),
+    game::ItemMC& slot(int number) {
+        return scene().child<game::ItemMC>("itemBoxPop.itemBox.itemMC_" + std::to_string(number));
+    }
+
+    void drag(const engine::DisplayObject& item, const engine::DisplayObject& target) {
+        app.drag(item.globalBounds().centre(),
                  target.globalBounds().centre() + engine::Point{0, game::ItemBar::DRAG_LIFT});
     }
 

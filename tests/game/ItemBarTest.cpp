@@ -20,10 +20,6 @@ protected:
         return probe;
     }
 
-    game::ItemMC& slot(int number) {
-        return scene().child<game::ItemMC>("itemBoxPop.itemBox.itemMC_" + std::to_string(number));
-    }
-
     std::vector<int> slots() {
         return {slot(1).itemNo(), slot(2).itemNo(), slot(3).itemNo(), slot(4).itemNo(), slot(5).itemNo()};
     }

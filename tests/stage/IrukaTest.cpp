@@ -1,18 +1,15 @@
-#include "game/GameFixture.h"
+#include "stage/StageFixture.h"
 
 namespace {
 
-using Iruka = fixture::GameFixture;
+using Iruka = fixture::StageFixture;
 
 TEST_F(Iruka, EveryJumpAndTheBallLeaveTimeToReact) {
     constexpr int SHOW_FRAMES = 460;
     constexpr int STEP_MINIGAME = 10001;
     constexpr int SECOND = 24;
-    main().pro->setRetryFlg(1);
-    main().pro->GameStepFlg = 1;
-    enter("IRUKA");
-    app.waitForScene(shell::SceneId::GAME);
-    stage::STAGE_BASE& pool = scene().stage();
+    resume("IRUKA", 1);
+    stage::STAGE_BASE& pool = script();
     framesUntil([&] { return pool.clip("setumeiPop").currentLabel() == "OPEN_END"; });
     tap(pool.clip("setumeiPop.mc.closeBtn"));
     framesUntil([&] { return pool._step == STEP_MINIGAME; });

@@ -1,0 +1,156 @@
+#include "stage/StageFixture.h"
+
+namespace {
+
+using stage::STAGE_BASE;
+using Stages = fixture::StageFixture;
+
+class ClipBesideThePlay : public fixture::StageFixture {
+protected:
+    /// Pauses on the frame of `path` that carries `sound`; the clip must then go on to show `reward`.
+    void expectHeardOnceAcrossAPause(const std::string& path, const std::string& sound, const std::string& reward) {
+        runUntilLabel(path, sound);
+        script().mcAllStop();
+        app.step(10);
+        EXPECT_EQ(timesPlayed(sound), 1);
+
+        script().mcMove();
+        runUntilShown(reward);
+    }
+};
+
+TEST_F(ClipBesideThePlay, CloversButterflyIsNotHeardAgainDuringAPause) {
+    resume("CLOVER");
+    script().callBackItemGet(1);
+    expectHeardOnceAcrossAPause("anim_butterfly1", "SE_SASA", "hitArea_butterfly2");
+}
+
+TEST_F(ClipBesideThePlay, DodgesJanitorIsNotHeardAgainDuringAPause) {
+    resume("DODGE");
+    tapInTurn({"hitArea_kiretsu"});
+    expectHeardOnceAcrossAPause("staffAnim", "SE_JARI", "hitArea_hasami");
+    EXPECT_FALSE(part("staffAnim").isOnLastFrame());
+}
+
+class CookMusic : public fixture::StageFixture {
+protected:
+    void SetUp() override { resume("COOK"); }
+
+    int state() const { return main().pro->StopBgm; }
+
+    /// Follows an ending to its after-scene; answers the music's state under the full cover.
+    int stateUnderCover(const std::string& afterScene, int step) {
+        EXPECT_EQ(state(), 1);
+        runUntilStep(step);
+        EXPECT_EQ(state(), 2);
+        runUntilShown(afterScene);
+        const int covered = state();
+        framesUntil([&] { return music() == "BGM_AFTER"; });
+        EXPECT_EQ(state(), 3);
+        return covered;
+    }
+};
+
+TEST_F(CookMusic, ABadEndingReplacesItUnderTheCoverAndARetryBringsItBack) {
+    tapInTurn({"hitArea_Green", "hitArea_Green"});
+    EXPECT_EQ(stateUnderCover("bad3_after", STAGE_BASE::STEP_BAD_RESULT), 3);
+
+    resume("COOK");
+    EXPECT_EQ(state(), 1);
+    EXPECT_EQ(music(), "BGM_COOK");
+}
+
+TEST_F(CookMusic, TheClearReplacesItOnlyWhenItsAfterSceneStarts) {
+    tapInTurn({"hitArea_Yellow", "hitArea_piceGet"});
+    handOver("swipeHitArea_nabe");
+    runUntilShown("chefs");
+    tapInTurn({"hitArea_Green"});
+    framesUntil([&] { return part("chefs").isOnLastFrame(); });
+    tapInTurn({"hitArea_Green"});
+    EXPECT_EQ(stateUnderCover("clear_after", STAGE_BASE::STEP_CLEAR_RESULT), 2);
+}
+
+TEST_F(CookMusic, PlaysOnThroughAnEndingWithoutAfterSceneAndItsRetry) {
+    tapInTurn({"hitArea_Blue", "hitArea_Blue"});
+    runUntilStep(STAGE_BASE::STEP_END);
+    EXPECT_EQ(state(), 1);
+
+    resume("COOK");
+    EXPECT_EQ(timesPlayed("BGM_COOK"), 1);
+}
+
+TEST_F(Stages, HairDropsSceneTapsWhileThePhotoIsEnlarged) {
+    resume("HAIR");
+    tapInTurn({"hitArea_jacket", "hitArea_photo"});
+    handOver("swipeHitArea_staff");
+    runUntilLabel("zoom_photo", "OPEN_END");
+
+    // Even a tap that gets past everything that lies over the scene.
+    for (const char* cover : {"hitArea_back", "hitArea_zoom_blue", "hitArea_zoom_ojo"}) {
+        part(cover).hide();
+    }
+    part("zoom_photo").setX(2000);
+    tapInTurn({"hitArea_jacket"});
+    EXPECT_EQ(part("jacket").currentFrame(), 3);
+}
+
+TEST_F(Stages, CafesLateParfaitStartsOnceAndTheResultFollowsAtOnce) {
+    resume("CAFE");
+    tapInTurn({"hitArea_menu"});
+    runUntilLabel("zoom_menu", "openEnd");
+    script().goToStartGame();
+    framesUntil([&] { return part("bad1Anim").isOnLastFrame(); });
+    const int before = timesPlayed("SE_CHAR_TAP");
+
+    EXPECT_LE(runUntilStep(STAGE_BASE::STEP_END), part("anim_oji_sweet_come").totalFrames());
+    EXPECT_TRUE(part("anim_oji_sweet_come").isOnLastFrame());
+    EXPECT_LE(timesPlayed("SE_CHAR_TAP"), before + 1);
+}
+
+TEST_F(Stages, OnigiriHasAResultPictureForEachDrainedButler) {
+    int variant = 0;
+    for (const std::string colour : {"yellow", "green", "pink"}) {
+        resume("ONIGIRI");
+        app.step(20);
+        handOver("swipeHitArea_" + colour);
+        runUntilStep(STAGE_BASE::STEP_END);
+        EXPECT_EQ(script().resultAnimPatern, ++variant) << colour;
+        EXPECT_TRUE(app.runtime().library().contains("BadMC_ONIGIRI_4_" + std::to_string(variant)));
+    }
+}
+
+TEST_F(Stages, OnigiriStaysSilentThroughItsAfterScene) {
+    main().soundMaster->playBGM("BGM_MAIN");
+    resume("ONIGIRI");
+    tapInTurn({"hitArea_blue"});
+    runUntilStep(STAGE_BASE::STEP_END);
+    for (const char* tune : {"BGM_MAIN", "BGM_AFTER"}) {
+        EXPECT_FALSE(isSounding(tune)) << tune;
+    }
+}
+
+TEST_F(Stages, DokkirisHideoutWaitsForTheFadeWhenItsOpeningEndsFirst) {
+    resume("DOKKIRI");
+    tapInTurn({"hitArea_closet"});
+    runUntilShown("openingAnim_2men");
+    part("openingAnim_2men").gotoAndStop(part("openingAnim_2men").totalFrames());
+    app.step();
+    EXPECT_EQ(main().pro->GameStepFlg, 0);
+
+    runUntilStep(STAGE_BASE::STEP_GAME);
+    EXPECT_FALSE(part("fade").visible());
+    EXPECT_EQ(main().pro->GameStepFlg, 1);
+}
+
+TEST_F(Stages, BearsRiverIsHeardOnItsOwnScreenOnly) {
+    resume("BEAR", 1);
+    app.step(2);
+    EXPECT_TRUE(isSounding("SE_RIVER_LOOP"));
+    for (const bool toRiver : {false, true}) {
+        (toRiver ? script().rightMoveFlg : script().leftMoveFlg) = true;
+        app.step(30);
+        EXPECT_EQ(isSounding("SE_RIVER_LOOP"), toRiver);
+    }
+}
+
+}  // namespace
