@@ -17,6 +17,7 @@ namespace {
 
 constexpr int FALLBACK_STAGE = 1;
 constexpr const char* UNIMPLEMENTED = "UNIMPLEMENTED_BMP";
+constexpr const char* CHARACTER_SAMPLE = "CHARACTER_BMP_SAMPLE";
 constexpr std::array<std::string_view, 12> hasClearBmpStages{"COOK", "HAIR",  "FATHER", "RECORDER", "DOG",  "SANKAN",
                                                              "HELP", "SANTA", "DOLL",   "DOKKIRI",  "LAST", "SECRET"};
 
@@ -62,6 +63,21 @@ BitmapDataMaster::Picture BitmapDataMaster::getStickerBmp(int stickerNo) {
 
 BitmapDataMaster::Picture BitmapDataMaster::sharePopSampleBmp() {
     return find(GAME_BMP_DIC, fmt::format("{}1", stickerTag));
+}
+
+BitmapDataMaster::Picture BitmapDataMaster::getCharacterBmp(int characterNo, double scale) {
+    const std::string name = fmt::format("CHARACTER_BMP_{}", characterNo);
+    if (auto picture = findScaled(name, scale)) return picture;
+    return GAME_BMP_DIC[scaledKey(name, scale)] = findScaled(CHARACTER_SAMPLE, scale);
+}
+
+BitmapDataMaster::Picture BitmapDataMaster::getStageNoBMP(int stageNo, bool selected) {
+    if (isBeyondTable(stageNo)) return find(GAME_BMP_DIC, UNIMPLEMENTED);
+    return find(GAME_BMP_DIC, fmt::format("STAGENO_BMP_{}_{}", selected ? "ON" : "OFF", stageNo));
+}
+
+BitmapDataMaster::Picture BitmapDataMaster::startBtneBmp(int buttonType) {
+    return find(GAME_BMP_DIC, fmt::format("START_BTN_BMP_{}", buttonType));
 }
 
 BitmapDataMaster::Picture BitmapDataMaster::find(Cache& cache, const std::string& name) {

@@ -39,6 +39,10 @@ public:
     /// `stickerNo` counts through all stages.
     Picture getStickerBmp(int stickerNo);
     Picture sharePopSampleBmp();
+    /// Falls back to the sample character.
+    Picture getCharacterBmp(int characterNo, double scale = 1);
+    Picture getStageNoBMP(int stageNo, bool selected);
+    Picture startBtneBmp(int buttonType);
 
     /// The names that were asked for and that the library lacks.
     const std::set<std::string>& missingNames() const { return missingNames_; }

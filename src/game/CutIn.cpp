@@ -36,7 +36,9 @@ void CutIn::advance() {
             break;
         case Phase::PLAY: watchAnimation(); break;
         case Phase::HOLD:
-            if (hasCounted(main_.fps * 3 / 2)) phase_ = Phase::FADE;
+            if (!hasCounted(main_.fps * 3 / 2)) break;
+            phase_ = Phase::FADE;
+            moments_.held();
             break;
         case Phase::FADE: fade(); break;
     }

@@ -18,7 +18,7 @@ class CutIn {
 public:
     /// The moments that the game screen acts on, in order.
     struct Moments {
-        std::function<void()> playing, played, halfFaded, gone;
+        std::function<void()> playing, played, held, halfFaded, gone;
     };
 
     CutIn(shell::Main& main, engine::Clip& cutInMC, const StageInfo& info, Moments moments);

@@ -95,6 +95,7 @@ void GameScene::startCutInAndMusic() {
     cutIn_.emplace(main, clip("cutInMC"), info_,
                    CutIn::Moments{.playing = [music] { music.onCutInPlaying(); },
                                   .played = [music] { music.onCutInPlayed(); },
+                                  .held = [this] { stage_->closeStartCutIn(); },
                                   .halfFaded = [this] { stage_->mcMove(); },
                                   .gone = [this] { stage_->closeEndCutIn(); }});
     if (info_.isRetry) music.onRetry();

@@ -31,8 +31,18 @@ void ApiHelper::setUrl(std::string url, bool retry, double timeoutSec, double re
     retryCount_ = 0;
 }
 
+void ApiHelper::setCustomURLRequest(platform::HttpRequest request, bool retry, double timeoutSec,
+                                    double retryDelaySec) {
+    request_ = std::move(request);
+    setUrl(request_.url, retry, timeoutSec, retryDelaySec, isEnabledAddRnd_);
+}
+
 void ApiHelper::sendRequest() {
     if (request_.url.empty()) return logError("sendRequest() @ URL が指定されていません。");
+    resetRequest();
+}
+
+void ApiHelper::resetRequest() {
     retryCount_ = 0;
     send();
 }

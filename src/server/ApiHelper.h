@@ -39,6 +39,11 @@ public:
     /// `addRnd` appends a random "rnd" value to each send, so that no cache answers.
     void setUrl(std::string url, bool retry = true, double timeoutSec = DEFAULT_DELAY_SEC,
                 double retryDelaySec = DEFAULT_DELAY_SEC, bool addRnd = true);
+    /// Takes the URL, the method and the body from a ready-made request.
+    void setCustomURLRequest(platform::HttpRequest request, bool retry = true, double timeoutSec = DEFAULT_DELAY_SEC,
+                             double retryDelaySec = DEFAULT_DELAY_SEC);
+    /// Goes back to a GET without a body. The URL stays.
+    void resetURLRequest() { request_ = {.url = request_.url}; }
     void setMethod(platform::HttpMethod method) { request_.method = method; }
     /// The URL-encoded body of a POST.
     void setData(std::string form) { request_.body = std::move(form); }
@@ -48,6 +53,8 @@ public:
 
     /// Ends the send in flight, if any, and starts a new one.
     void sendRequest();
+    /// As `sendRequest`, but a missing URL is left for the send to fail on.
+    void resetRequest();
     /// Ends whatever is in flight or waiting. No handler follows.
     void abortRequest();
     /// Sends again after the retry delay, even with retry off: for a reply that cannot be used.

@@ -16,12 +16,14 @@
 #include "save/ErrorScreen.h"
 #include "save/MySqlLite.h"
 #include "server/MyDB.h"
+#include "server/ServerAccessEvent.h"
 #include "shell/ButtonManager.h"
 #include "shell/InterAdRules.h"
 #include "shell/MainShori.h"
 #include "shell/MyClickManager.h"
 #include "shell/SceneController.h"
 #include "shell/TapEffectManager.h"
+#include "sound/SoundDG.h"
 #include "sound/SoundMaster.h"
 #include "tarnkit/core/Host.h"
 #include "tarnkit/core/Log.h"
@@ -145,6 +147,7 @@ void Main::setUpInput() {
 
 void Main::setUpSound() {
     soundMaster = std::make_unique<sound::SoundMaster>(*this);
+    sound::SoundDG::regist();
     soundMaster->muteSet();
     soundMaster->initMasterVolume();
 }
@@ -253,6 +256,10 @@ void Main::rebootCallback() {
 
 void Main::exitCallback() {
     logInfo("exitCallback() @ アプリ終了。");
+}
+
+void Main::serverTimeUpdatedCallback(const server::ServerAccessEvent& event) {
+    logInfo("serverTimeUpdatedCallback() @ サーバー時刻更新: " + event.data);
 }
 
 }  // namespace shell

@@ -29,7 +29,8 @@ class DataIkouPop;
 }  // namespace save
 namespace server {
 class MyDB;
-}
+struct ServerAccessEvent;
+}  // namespace server
 namespace sound {
 class SoundMaster;
 }
@@ -79,6 +80,7 @@ public:
     void deactivateCallback();
     void rebootCallback();
     void exitCallback();
+    void serverTimeUpdatedCallback(const server::ServerAccessEvent& event);
 
     engine::Runtime& runtime;
     const platform::Platform platform;

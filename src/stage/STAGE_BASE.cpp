@@ -82,6 +82,14 @@ void STAGE_BASE::resetSymbol(const Clips& clips) {
     }
 }
 
+void STAGE_BASE::mcStop(Clip& clip, std::string_view label, int frameNo) {
+    if (frameNo > 0) {
+        clip.gotoAndStop(frameNo);
+    } else {
+        clip.gotoAndStop(label);
+    }
+}
+
 void STAGE_BASE::mcPlay(Clip& clip) {
     clip.show();
     clip.play();

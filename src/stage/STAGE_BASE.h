@@ -62,8 +62,10 @@ public:
     virtual void callBackItemGet(int /*itemNo*/) { mcMove(); }
     /// The menu or the camera has closed.
     void callBackClosePop() { mcMove(); }
-    /// The cut-in has gone; a tap made while it ran is forgotten.
-    void closeEndCutIn() { btnFlg = 0; }
+    /// The cut-in begins to fade; the stage is still paused.
+    virtual void closeStartCutIn() {}
+    /// The cut-in has gone; a tap made while it ran is forgotten. An override calls this first.
+    virtual void closeEndCutIn() { btnFlg = 0; }
 
     /// The player has let go of `item`. True uses it up, false sends it back to its slot.
     virtual bool hitCheck(const game::ItemMC& /*item*/) { return false; }
@@ -120,6 +122,8 @@ protected:
     static void initSymbol(const Clips& clips);
     /// Hides clips and stops them with all their nested clips.
     static void resetSymbol(const Clips& clips);
+    /// Stops a clip on frame `frameNo` when that is above 0, and else on `label`.
+    static void mcStop(Clip& clip, std::string_view label, int frameNo = -1);
     /// Shows a clip and plays its own timeline only.
     static void mcPlay(Clip& clip);
     /// Shows clips and plays them with all their nested clips, each from where it stands.

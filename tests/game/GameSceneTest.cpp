@@ -11,7 +11,10 @@ using GameScene = GameFixture;
 TEST_F(GameScene, TheCutInHoldsTheStageAndForgetsTapsMadeWhileItRuns) {
     int taps = 0;
     Probe& probe = play("RAIN", [&](Probe& stage) { stage.onTap({stage.hitArea_a}, [&] { ++taps; }); });
-    framesUntil([&] { return probe._step != Probe::STEP_STOP; });
+    framesUntil([&] { return probe.cutInHoldsEnded > 0; });
+    EXPECT_EQ(scene().clip("cutInMC").alpha(), 1);
+    EXPECT_LE(framesUntil([&] { return probe._step != Probe::STEP_STOP; }), 7);
+    EXPECT_EQ(probe.cutInHoldsEnded, 1);
     EXPECT_NEAR(scene().clip("cutInMC").alpha(), 0.45, 0.051);
 
     tap(probe.hitArea_a);
@@ -97,6 +100,15 @@ TEST_F(Pictures, AreKeptByNameAndScaleAndFallBackWhenMissing) {
     pictures.getStageBmp(3, 9, 1, true);
     EXPECT_THAT(pictures.missingNames(),
                 testing::IsSupersetOf({"STAGE_BMP_COOK_CLEAR_9", "STAGE_BMP_RAIN_9", "STAGE_BMP_PARASOL_9"}));
+
+    EXPECT_EQ(pictures.getStageNoBMP(33, true), pictures.getCutInStageBmp(33));
+    pictures.getStageNoBMP(32, true);
+    pictures.getStageNoBMP(2, false);
+    pictures.getCharacterBmp(4);
+    pictures.startBtneBmp(1);
+    EXPECT_THAT(pictures.missingNames(),
+                testing::IsSupersetOf({"STAGENO_BMP_ON_32", "STAGENO_BMP_OFF_2", "CHARACTER_BMP_4",
+                                       "CHARACTER_BMP_SAMPLE", "START_BTN_BMP_1"}));
 }
 
 }  // namespace

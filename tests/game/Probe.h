@@ -48,6 +48,8 @@ Probe:
         if (setUp_) setUp_(*this);
     }
 
+    void closeStartCutIn() override { ++cutInHoldsEnded; }
+
     using StageScript::blackOutStep, StageScript::closeFooter, StageScript::getItem, StageScript::getItemWithoutPop,
         StageScript::gotoBad, StageScript::gotoClear, StageScript::gotoRightScreen, StageScript::labelAliases,
         StageScript::labelSounds, StageScript::onDrop, StageScript::onLabel, StageScript::onTap,
@@ -63,6 +65,7 @@ Probe:
     Clip& hitArea_b = clip("hitArea_b");
     Clip& swipeHitArea_a = clip("swipeHitArea_a");
     Clip& swipeHitArea_b = clip("swipeHitArea_b");
+    int cutInHoldsEnded = 0;
 
 private:
     SetUp setUp_;

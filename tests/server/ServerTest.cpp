@@ -78,6 +78,24 @@ TEST_F(ApiHelperTest, NothingFollowsAFailureWithoutRetryAnAbortOrItsOwnEnd) {
     EXPECT_THAT(events, ElementsAre("error 0", "error 0"));
 }
 
+TEST_F(ApiHelperTest, SendsAReadyMadeRequestUntilItIsReset) {
+    const auto& sent = app.device.http.requests;
+    app.device.http.failNext();
+    api->setCustomURLRequest({"https://api.invalid/hello", platform::HttpMethod::POST, "a=1"}, true, 5, 2);
+    api->sendRequest();
+    wait(0);
+    wait(2000);
+    EXPECT_THAT(events, ElementsAre("error 0", "やあ"));
+    EXPECT_EQ(sent.back().method, platform::HttpMethod::POST);
+    EXPECT_EQ(sent.back().body, "a=1");
+
+    api->resetURLRequest();
+    api->resetRequest();
+    EXPECT_THAT(sent.back().url, HasSubstr("/hello?rnd="));
+    EXPECT_EQ(sent.back().method, platform::HttpMethod::GET);
+    EXPECT_EQ(sent.back().body, "");
+}
+
 TEST(Ping, ReportsTheInstallUntilAnsweredAndThenEachNewDay) {
     harness::App app({}, harness::App::Start::LATER);
     const auto pingAtStart = [&]() -> std::string {

@@ -3,7 +3,9 @@
 #include "shell/InterAdRules.h"
 #include "shell/MainShori.h"
 #include "shell/ShellTest.h"
+#include "sound/SoundDG.h"
 #include "sound/SoundMaster.h"
+#include "tarnkit/utility/Device.h"
 
 namespace shell {
 namespace {
@@ -44,6 +46,28 @@ TEST(Main, AFailedStartLeavesNothingBehind) {
 }
 
 using MainTest = RunningShellTest;
+
+TEST_F(MainTest, SoundDGKnowsTheAppOnlyWhileItRuns) {
+    EXPECT_EQ(sound::SoundDG::registered(), &main());
+    app.end();
+    EXPECT_EQ(sound::SoundDG::registered(), nullptr);
+}
+
+TEST_F(MainTest, TheSafeAreaOutlinesTakeNoTapsAndGoWithoutTrace) {
+    tarnkit::DisplayInfo& display = tarnkit::Device::display();
+    engine::Container& square = addSquare(main(), {0, 300});
+    const engine::Image plain = app.picture();
+
+    display.DEBUG_drawSafeArea(app.runtime().stage());
+    display.DEBUG_drawSafeArea(app.runtime().stage());
+    const engine::Image outlined = app.picture();
+    EXPECT_NE(outlined.row(300)[2], plain.row(300)[2]);
+    EXPECT_EQ(outlined.row(300)[8], plain.row(300)[8]);
+    EXPECT_EQ(app.runtime().pick({2, 300}), &square);
+
+    display.DEBUG_reset();
+    EXPECT_TRUE(app.picture().pixels == plain.pixels);
+}
 
 TEST_F(MainTest, ASecondAppDoesNothing) {
     {

@@ -2,12 +2,29 @@
 
 #include <algorithm>
 
+#include "engine/display/Container.h"
+#include "engine/display/Shape.h"
 #include "platform/Screen.h"
 #include "tarnkit/core/Host.h"
 #include "tarnkit/core/Log.h"
 #include "tarnkit/utility/Device.h"
+#include "tarnkit/utility/McUtil.h"
 
 namespace tarnkit {
+
+namespace {
+
+constexpr engine::Color YELLOW{255, 255, 0};
+constexpr engine::Color FUCHSIA{255, 0, 255};
+constexpr double OUTLINE_WIDTH = 10;
+constexpr double OUTLINE_ALPHA = 0.5;
+
+void addOutline(engine::Container& parent, const engine::Rect& box, engine::Color color) {
+    const engine::Figure outline{.box = box, .lineWidth = OUTLINE_WIDTH, .lineColor = color};
+    parent.emplaceChild<engine::Shape>(outline)->setAlpha(OUTLINE_ALPHA);
+}
+
+}  // namespace
 
 void DisplayInfo::setup(const engine::Rect& stage, double adjustTopLimit, double adjustBottomLimit) {
     const platform::Screen& screen = Host::current().platform().screen;
@@ -41,6 +58,19 @@ double DisplayInfo::adjustTop() const {
 
 double DisplayInfo::adjustBottom() const {
     return std::min(safeArea().bottom() - stage_.height, bottomLimit_);
+}
+
+void DisplayInfo::DEBUG_drawSafeArea(engine::Container& stage) {
+    DEBUG_reset();
+    const auto outlines = stage.emplaceChild<engine::Container>();
+    addOutline(*outlines, stage_, YELLOW);
+    addOutline(*outlines, safeArea(), FUCHSIA);
+    McUtil::disableTap(*outlines);
+    outlines_ = outlines;
+}
+
+void DisplayInfo::DEBUG_reset() {
+    if (const auto outlines = outlines_.lock()) outlines->removeFromParent();
 }
 
 }  // namespace tarnkit

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/Geometry.h"
+
+namespace engine {
+class Container;
+}
 
 namespace tarnkit {
 
@@ -24,12 +29,18 @@ public:
     /// Screen pixels to a stage unit.
     double screenScale() const { return screenScale_; }
 
+    /// Outlines the stage in yellow and the safe area in fuchsia, over all that `stage` holds. Taps pass through.
+    void DEBUG_drawSafeArea(engine::Container& stage);
+    /// Takes the outlines away.
+    void DEBUG_reset();
+
 private:
     engine::Rect stage_;
     std::optional<engine::Rect> safeArea_;
     double screenScale_ = 0;
     double topLimit_ = DEFAULT_LIMIT;
     double bottomLimit_ = DEFAULT_LIMIT;
+    std::weak_ptr<engine::Container> outlines_;
 };
 
 }  // namespace tarnkit
