@@ -36,7 +36,11 @@ class AdManager::DriverOwner final : public AppLovinMax::Owner {
 public:
     explicit DriverOwner(AdManager& ads) : ads_(ads) {}
 
-    bool shouldLoadAds() const override { return !ads_.isGated(); }
+    bool shouldLoadFooter() const override { return ads_.shouldLoadFooter(); }
+    bool shouldLoadRectan() const override { return ads_.shouldLoadRectan(); }
+    bool shouldLoadVideo(VideoKind kind) const override {
+        return kind == VideoKind::REWARDED ? ads_.shouldLoadRewardedAd() : ads_.shouldLoadInterstitial();
+    }
     bool isShownRectan() const override { return ads_.isShownRectan(); }
     void finishedVideo(VideoKind kind, VideoAdResult result) override { ads_.videos_->finished(kind, result); }
     void willPlayVideo() override {
@@ -68,6 +72,10 @@ void AdManager::setup(const std::optional<std::string>& idfa, bool canRequestAds
     maxAd->setup(idfa, canRequestAds);
 }
 
+const std::optional<std::string>& AdManager::IDFA() const {
+    return maxAd->identifier();
+}
+
 void AdManager::onActivate() {
     SystemBaseClass::onActivate();
     maxAd->onActivate();
@@ -83,6 +91,11 @@ void AdManager::reset() {
     zengamenCnt = 0;
     resetInterAdCondition();
     networkWatcher_->dispatchEvent(INetworkWatcher::Event::TIMER_RESET);
+}
+
+AdManager& AdManager::warnOfOldName(std::string_view operation) {
+    logWarning(fmt::format("{}() @ 古い名前です。", operation));
+    return *this;
 }
 
 // Gates
@@ -112,6 +125,7 @@ bool AdManager::isNoAdMode() const {
 void AdManager::enableNoAdsMode() {
     setForDB(NO_ADS_KEY, true, true);
     closeFooter();
+    closeHeader();
     closeRectan();
     closeInterAdRectan();
 }
@@ -125,15 +139,29 @@ void AdManager::enableVideoAdSkipMode(bool enable) {
     videos_->skipMode = enable;
 }
 
+bool AdManager::isVideoAdSkipMode() const {
+    return videos_->skipMode;
+}
+
 void AdManager::enableAdFailureMode(bool enable) {
     videos_->failureMode = enable;
-    if (!enable) return;
-    closeFooter();
-    closeRectan();
+    // Whatever is shown has to pass the gate again.
+    if (const Banner place = banner_; place != Banner::NONE) {
+        closeBanner(place);
+        showBanner(place);
+    }
+    if (isShownRectan()) {
+        closeRectan();
+        showRectan();
+    }
+}
+
+bool AdManager::isAdFailureMode() const {
+    return videos_->failureMode;
 }
 
 bool AdManager::refusesViews() const {
-    return isGated() || videos_->failureMode;
+    return isGated() || isAdFailureMode();
 }
 
 // The banner and the rectangle
@@ -146,9 +174,13 @@ void AdManager::showBanner(Banner place) {
     maxAd->showBanner();
 }
 
-void AdManager::closeFooter() {
-    banner_ = Banner::NONE;
+void AdManager::closeBanner(Banner place) {
+    if (banner_ == place) banner_ = Banner::NONE;
     maxAd->hideBanner();
+}
+
+bool AdManager::isReadyFooter() const {
+    return maxAd->isReadyBanner() && !isAdFailureMode();
 }
 
 void AdManager::claim(Slot& slot, const engine::DisplayObject* target) {
@@ -166,8 +198,8 @@ void AdManager::release(Slot& slot, const Slot& other) {
     other.claimed ? maxAd->showMRec(other.width, other.centre) : maxAd->hideMRec();
 }
 
-bool AdManager::isReadyInterAdRectan() const {
-    return maxAd->isReadyMRec() && !videos_->failureMode;
+bool AdManager::isReadyRectan() const {
+    return maxAd->isReadyMRec() && !isAdFailureMode();
 }
 
 void AdManager::hideAllAds() {
@@ -187,6 +219,7 @@ void AdManager::closeAllAdsAndJisha() {
     closeJishaWall();
     closeInterAdMC();
     closeFooter();
+    closeHeader();
     closeRectan();
 }
 
@@ -260,7 +293,7 @@ bool AdManager::isShownInterAdMC() const {
 }
 
 bool AdManager::showInterAdMC(const std::string& interAdType) {
-    if (!interAdMC || isGated()) return false;
+    if (!isEnableInterAd || !interAdMC || isGated()) return false;
     interAdMC->open(interAdType);
     return true;
 }
@@ -279,6 +312,14 @@ void AdManager::setHouchiOn(bool on, int sec) {
 
 bool AdManager::getHouchiOn() const {
     return interAdMC && interAdMC->isEnabledHouchi();
+}
+
+void AdManager::setChudanFukkiOn(bool on) {
+    if (interAdMC) interAdMC->setChudanFukki(on);
+}
+
+bool AdManager::getChudanFukkiOn() const {
+    return interAdMC && interAdMC->isEnabledChudanFukki();
 }
 
 void AdManager::callInterAdStartCallback(bool isVideoAd, const std::string& interAdType) {
@@ -343,18 +384,51 @@ void AdManager::resetRewardedAdViewsCount() {
     videos_->resetViewsCount(VideoKind::REWARDED);
 }
 
+void AdManager::setInterstitialLoadCallback(VideoLoadCallback callback) {
+    maxAd->setLoadedCallback(VideoKind::INTERSTITIAL, std::move(callback));
+}
+
+void AdManager::setRewardedAdLoadCallback(VideoLoadCallback callback) {
+    maxAd->setLoadedCallback(VideoKind::REWARDED, std::move(callback));
+}
+
+void AdManager::setVideoLoading(std::shared_ptr<DefaultVideoLoading> videoLoading) {
+    videos_->setVideoLoading(std::move(videoLoading));
+}
+
+void AdManager::showVideoAdDebugger() {
+    maxAd->showDebugger();
+}
+
+void AdManager::enableDebugMode(bool enable) {
+    maxAd->setCreativeDebuggerEnabled(enable);
+}
+
+std::int64_t AdManager::getLastInterVideoSec() const {
+    return videos_->secondsSinceLast(VideoKind::INTERSTITIAL);
+}
+
 std::int64_t AdManager::getLastRewardVideoSec() const {
     return videos_->secondsSinceLast(VideoKind::REWARDED);
 }
 
 // The network
 
-void AdManager::setNetworkWatcher(bool isRegular, shell::SceneId failedScene) {
-    isRegularNetworkCheck = isRegular;
-    networkErrorPop_ = std::make_shared<DefaultNetworkErrorPop>([this, failedScene] {
-        main->sceneController->toScene(failedScene);
-        networkWatcher_->sendRequest();
-    });
+void AdManager::setNetworkWatcher(bool isRegular, shell::SceneId failedScene, int /*intervalSec*/) {
+    networkWatcher_->dispose();
+    networkWatcher_ = std::make_unique<DummyNetworkWatcher>();
+    isRegularNetworkCheck_ = isRegular;
+    failedSceneClass_ = failedScene;
+    if (networkErrorPop_) return;
+    networkErrorPop_ = std::make_shared<DefaultNetworkErrorPop>();
+    networkErrorClosed_ = networkErrorPop_->addOnCloseFunction([this] { returnToFailedScene(); });
+}
+
+void AdManager::returnToFailedScene() {
+    if (std::exchange(transitioningFailedScene_, true)) return;
+    main->sceneController->toScene(*failedSceneClass_);
+    networkWatcher_->sendRequest();
+    transitioningFailedScene_ = false;
 }
 
 bool AdManager::isNetworkReachable() const {
@@ -363,8 +437,8 @@ bool AdManager::isNetworkReachable() const {
 
 void AdManager::openNetworkErrorPop(engine::Container& mc_scene, engine::Point position) {
     if (!networkErrorPop_) return;
-    if (!networkErrorPop_->isOpen()) networkErrorPop_->setPosition(position);
     mc_scene.addChild(networkErrorPop_);
+    if (!networkErrorPop_->isOpen()) networkErrorPop_->open(position);
 }
 
 bool AdManager::isOpenNetworkErrorPop() const {

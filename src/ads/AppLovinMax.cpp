@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/AdType.h"
 #include "engine/Runtime.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
@@ -49,13 +50,16 @@ AppLovinMax::AppLovinMax(Owner& owner, bool enableDebug)
     : SystemBaseClass("AppLovinMax", enableDebug),
       owner_(owner),
       extension(main->platform.extensions),
-      interstitial_{VideoKind::INTERSTITIAL, &Max::initInterstitialAd, &Max::isReadyInterstitialAd,
-                    &Max::loadInterstitialAd, &Max::showInterstitialAd},
-      rewarded_{VideoKind::REWARDED, &Max::initRewardedAd, &Max::isReadyRewardedAd, &Max::loadRewardedAd,
-                &Max::showRewardedAd} {
+      interstitial_{VideoKind::INTERSTITIAL,     AdType::INTERSTITIAL_VIDEO, &Max::initInterstitialAd,
+                    &Max::isReadyInterstitialAd, &Max::loadInterstitialAd,   &Max::showInterstitialAd},
+      rewarded_{VideoKind::REWARDED,     AdType::REWORDED_VIDEO, &Max::initRewardedAd,
+                &Max::isReadyRewardedAd, &Max::loadRewardedAd,   &Max::showRewardedAd} {
     logInfo(fmt::format("AppLovinMax() @ バージョン: {}, 拡張: {}", VERSION, extension.extensionVersion()));
-    isSupportedPlatform = Device::osName() != Device::OTHER;
-    if (!isSupportedPlatform) return;
+    isSupportedPlatform = Max::isSupported();
+    if (!isSupportedPlatform) {
+        logInfo("AppLovinMax() @ 対応していないプラットフォームです。");
+        return;
+    }
 
     events_ = extension.events.connect([this](const MaxEvent& event) { main->runtime.guard([&] { onEvent(event); }); });
     apiHelper = std::make_unique<server::ApiHelper>("AppLovinMax_API", enableDebug);
@@ -68,6 +72,7 @@ AppLovinMax::AppLovinMax(Owner& owner, bool enableDebug)
 AppLovinMax::~AppLovinMax() = default;
 
 void AppLovinMax::readUnitIds(const std::string& reply) {
+    logDebug("readUnitIds() @ " + reply);
     if (apiHelper->getLastRequestInfo().responseCode >= FIRST_SERVER_ERROR ||
         !(reply.empty() || isListOfPairs(reply))) {
         logError("readUnitIds() @ 応答を読めません。あとでもう一度たずねます。");
@@ -82,6 +87,7 @@ void AppLovinMax::readUnitIds(const std::string& reply) {
     isCompletedApi = !(rewarded_.unit + interstitial_.unit + adUnitIdBN + adUnitIdMR).empty();
     if (!isCompletedApi) return logWarning("readUnitIds() @ 広告ユニットがありません。");
     startSdk();
+    apiHelper->dispose();
 }
 
 void AppLovinMax::setup(std::optional<std::string> identifier, bool consents) {
@@ -91,7 +97,7 @@ void AppLovinMax::setup(std::optional<std::string> identifier, bool consents) {
 }
 
 void AppLovinMax::startSdk() {
-    if (isInitializedSDK || isInitializingSDK) return;
+    if (isDisposed || isInitializedSDK || isInitializingSDK) return;
     if (!idfa || !isCompletedApi || !canRequestAds) {
         return logInfo(fmt::format("startSdk() @ まだ開始しません。 識別子: {}, ユニット: {}, 同意: {}",
                                    idfa.has_value(), isCompletedApi, canRequestAds));
@@ -107,6 +113,7 @@ void AppLovinMax::startSdk() {
         extension.initializeSdk(isEnabledDebugLog);
     } catch (const std::exception& error) {
         isInitializingSDK = false;
+        extension.dispose();
         logError(fmt::format("startSdk() @ {}", error.what()));
     }
 }
@@ -119,18 +126,36 @@ void AppLovinMax::onSdkStarted() {
         (extension.*video->init)(video->unit);
         load(*video);
     }
-    if (!owner_.shouldLoadAds()) return;
-    createBanner();
-    if (adUnitIdMR.empty()) return;
+    if (owner_.shouldLoadFooter()) createBanner();
+    if (adUnitIdMR.empty() || !owner_.shouldLoadRectan()) return;
     extension.createMRec(adUnitIdMR);
     extension.hideMRec(adUnitIdMR);
 }
 
 void AppLovinMax::onActivate() {
     SystemBaseClass::onActivate();
+    if (apiHelper) apiHelper->onActivate();
     for (Video* video : {&interstitial_, &rewarded_}) {
         if (std::exchange(video->parked, false)) load(*video);
     }
+}
+
+void AppLovinMax::onDeactivate() {
+    SystemBaseClass::onDeactivate();
+    if (apiHelper) apiHelper->onDeactivate();
+}
+
+void AppLovinMax::dispose() {
+    if (isDisposed) return;
+    isInitializingSDK = isInitializedSDK = false;
+    interstitial_.retryTimer.cancel();
+    rewarded_.retryTimer.cancel();
+    rewardCallbackDelayTimer.cancel();
+    apiHelper.reset();
+    if (!adUnitIdBN.empty()) extension.destroyBanner(adUnitIdBN);
+    if (!adUnitIdMR.empty()) extension.destroyMRec(adUnitIdMR);
+    extension.dispose();
+    SystemBaseClass::dispose();
 }
 
 // Loading videos
@@ -144,8 +169,7 @@ bool AppLovinMax::isReady(VideoKind kind) {
 }
 
 void AppLovinMax::load(Video& video) {
-    const bool isAllowed = video.kind == VideoKind::REWARDED || owner_.shouldLoadAds();
-    if (!isAllowed || !checkReady(video.unit) || (extension.*video.isLoaded)()) return;
+    if (!owner_.shouldLoadVideo(video.kind) || !checkReady(video.unit) || (extension.*video.isLoaded)()) return;
     if (video.loading || video.retryTimer.isActive() || playing_ == &video) return;
     video.loading = true;
     (extension.*video.load)();
@@ -153,14 +177,26 @@ void AppLovinMax::load(Video& video) {
 
 void AppLovinMax::onLoadResult(Video& video, const MaxEvent& event) {
     video.loading = false;
-    if (event.type == MaxEvent::DID_FAIL_TO_LOAD) {
-        logError(fmt::format("onLoadResult() @ 読み込み失敗。 {} {} {}", event.adNetworkName, event.errorCode,
-                             event.errorMessage));
-        return retryLater(video);
+    const bool success = event.type == MaxEvent::DID_LOAD;
+    if (success) {
+        logInfo(fmt::format("onLoadResult() @ 読み込み完了。 {} {}", video.adType, event.adNetworkName));
+        video.retryAttempt = 0;
+        video.retryTimer.cancel();
+    } else {
+        logError(fmt::format("onLoadResult() @ 読み込み失敗。 {} {} {} {}", video.adType, event.adNetworkName,
+                             event.errorCode, event.errorMessage));
+        retryLater(video);
     }
-    logInfo("onLoadResult() @ 読み込み完了。 " + event.adNetworkName);
-    video.retryAttempt = 0;
-    video.retryTimer.cancel();
+    tellLoadListener(video, success);
+}
+
+void AppLovinMax::tellLoadListener(const Video& video, bool success) {
+    try {
+        // A copy, because the listener may replace itself.
+        if (const VideoLoadCallback listener = video.onLoaded) listener(success);
+    } catch (const std::exception& error) {
+        logError(fmt::format("tellLoadListener() @ {}", error.what()));
+    }
 }
 
 void AppLovinMax::retryLater(Video& video) {
@@ -180,6 +216,7 @@ void AppLovinMax::play(VideoKind kind) {
     Video& video = videoOf(kind);
     owner_.willPlayVideo();
     playing_ = &video;
+    _isFinishedVideoAd = false;
     isGiveReward = false;
     rewardStartTime.reset();
     if (kind == VideoKind::REWARDED) rewardStartTime = main->platform.clock.elapsedMs();
@@ -194,6 +231,7 @@ void AppLovinMax::onEvent(const MaxEvent& event) {
                          event.dspName, event.creativeId, event.placement));
     if (event.type == MaxEvent::DID_INITIALIZE_SDK) return onSdkStarted();
     if (event.type == MaxEvent::DID_REWARD_USER) isGiveReward = true;
+    if (event.type == MaxEvent::DID_HIDE || event.type == MaxEvent::DID_FAIL_TO_DISPLAY) rewardByTime();
     if (event.type == MaxEvent::DID_PAY_REVENUE) {
         main->mainShori->firebase->logAdImpression(event.adUnitID, event.adFormat, event.adNetworkName,
                                                    event.revenue());
@@ -218,6 +256,8 @@ void AppLovinMax::onEvent(const MaxEvent& event) {
 void AppLovinMax::onVideoEvent(Video& video, const MaxEvent& event) {
     if (event.type == MaxEvent::DID_LOAD || event.type == MaxEvent::DID_FAIL_TO_LOAD) {
         onLoadResult(video, event);
+    } else if (event.type == MaxEvent::DID_DISPLAY) {
+        logInfo(fmt::format("onVideoEvent() @ 表示しました。 {} {}", video.adType, event.adNetworkName));
     } else if (event.type == MaxEvent::DID_CLICK) {
         isGiveReward = video.kind == VideoKind::REWARDED;
         logInfo("-------------------- VIDEO AD TAP --------------------");
@@ -226,10 +266,14 @@ void AppLovinMax::onVideoEvent(Video& video, const MaxEvent& event) {
     }
 }
 
-void AppLovinMax::onVideoEnded(const Video& video, bool failed) {
+void AppLovinMax::rewardByTime() {
     const auto start = std::exchange(rewardStartTime, std::nullopt);
-    if (start && main->platform.clock.elapsedMs() - *start >= FORCE_REWARDED_MS) isGiveReward = true;
+    if (!start || main->platform.clock.elapsedMs() - *start < FORCE_REWARDED_MS) return;
+    logInfo("rewardByTime() @ 十分に視聴したので報酬を与えます。");
+    isGiveReward = true;
+}
 
+void AppLovinMax::onVideoEnded(const Video& video, bool failed) {
     if (failed) return finish(isGiveReward ? VideoAdResult::FINISHED : VideoAdResult::FAILED);
     if (video.kind == VideoKind::INTERSTITIAL) return finish(VideoAdResult::FINISHED);
     rewardCallbackDelayTimer = main->runtime.setTimeout(
@@ -239,6 +283,7 @@ void AppLovinMax::onVideoEnded(const Video& video, bool failed) {
 void AppLovinMax::finish(VideoAdResult result) {
     Video* video = std::exchange(playing_, nullptr);
     if (!video) return;
+    _isFinishedVideoAd = true;
     rewardCallbackDelayTimer.cancel();
     owner_.finishedVideo(video->kind, result);
     load(*video);

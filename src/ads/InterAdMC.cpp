@@ -30,14 +30,18 @@ void InterAdMC::open(const std::string& interAdType) {
     if (main_.soundMaster) main_.soundMaster->sm.mute(true);
     if (std::exchange(_isShown, true)) return;
     ads_.callInterAdStartCallback(false, interAdType);
-    Clip& picture = clip("sp");
-    picture.gotoAndStop(tarnkit::Random::range(1, picture.totalFrames()));
+    changeDispType();
     ads_.closeJishaWall();
     ads_.closeJishaZengamen();
     ads_.hideAllAds();
     ads_.showInterAdRectan(&clip("adDummy"));
     show();
     keepTop();
+}
+
+void InterAdMC::changeDispType() {
+    Clip& picture = clip("sp");
+    picture.gotoAndStop(tarnkit::Random::range(1, picture.totalFrames()));
 }
 
 void InterAdMC::close() {
@@ -48,6 +52,7 @@ void InterAdMC::close() {
     ads_.closeInterAdRectan();
     ads_.unHideAllAds();
     ads_.callInterAdEndCallback();
+    ads_.interAdClosedCallback();
     ads_.resetInterAdCondition();
 }
 
@@ -74,10 +79,14 @@ void InterAdMC::setHouchi(bool on, int sec) {
     });
 }
 
+bool InterAdMC::isReadyAd() const {
+    return ads_.isReadyInterAdRectan();
+}
+
 void InterAdMC::countIdleFrame() {
     const engine::Point pointer = main_.runtime.pointerPosition();
     if (std::exchange(lastPointer_, pointer) != pointer) resetHouchiTime();
-    if (_isShown || main_.chudanFlg != 0 || !ads_.isReadyInterAdRectan() || ads_.isShownJishaZengamen()) return;
+    if (_isShown || main_.chudanFlg != 0 || !isReadyAd() || ads_.isShownJishaZengamen()) return;
     if (++houchiFrameCount < houchiFrameLimit) return;
     resetHouchiTime();
     open(InterAdType::HOUCHI);

@@ -26,13 +26,20 @@ public:
     bool isEnabledHouchi() const { return _isEnabledHouchi; }
     void resetHouchiTime() { houchiFrameCount = 0; }
 
+    /// Whether it is to be shown when the player returns to the app. It only keeps the answer.
+    void setChudanFukki(bool on) { _isEnabledChudanFukki = on; }
+    bool isEnabledChudanFukki() const { return _isEnabledChudanFukki; }
+    bool isReadyAd() const;
+
 private:
+    void changeDispType();
     void countIdleFrame();
 
     shell::Main& main_;
     AdManager& ads_;
     bool _isShown = false;
     bool _isEnabledHouchi = false;
+    bool _isEnabledChudanFukki = false;
     int houchiFrameCount = 0;
     int houchiFrameLimit;
     engine::Point lastPointer_;

@@ -10,5 +10,6 @@ enum class VideoAdResult { FINISHED, CANCELED, FAILED, TIMEOUT };
 enum class VideoKind { INTERSTITIAL, REWARDED };
 
 using VideoAdCallback = std::function<void(VideoAdResult)>;
+using VideoLoadCallback = std::function<void(bool success)>;
 
 }  // namespace ads

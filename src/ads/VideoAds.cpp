@@ -40,7 +40,13 @@ void VideoAds::request(VideoKind kind, std::string eventName, VideoAdCallback ca
         return driver_.play(kind);
     }
     if (!failureMode && kind == VideoKind::REWARDED) return startWaiting();
-    answer(VideoAdResult::FAILED);
+    finished(kind, VideoAdResult::FAILED);
+}
+
+void VideoAds::setVideoLoading(std::shared_ptr<DefaultVideoLoading> videoLoading) {
+    std::exchange(videoLoadingPop, std::move(videoLoading))->removeFromParent();
+    main->addChild(videoLoadingPop);
+    if (waiting_.isActive()) videoLoadingPop->open();
 }
 
 void VideoAds::startWaiting() {

@@ -22,6 +22,8 @@ public:
                  const std::function<void()>& onStart = {});
     /// Ends such a wait as the player's cancel would.
     void cancelWait();
+    /// A wait that is under way goes on behind the new pop-up.
+    void setVideoLoading(std::shared_ptr<DefaultVideoLoading> videoLoading);
 
     /// A video has ended: resumes the app, counts the video and answers the request.
     void finished(VideoKind kind, VideoAdResult result);

@@ -26,6 +26,8 @@ public:
 
     Signal<> completed;
     Signal<> failed;
+    /// The view has moved to this URL.
+    Signal<const std::string&> locationChanged;
     /// The page is about to move to this URL, unless a listener sets the flag to cancel that.
     Signal<const std::string&, bool&> locationChanging;
 };

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ads/VideoAdResult.h"
+#include "engine/Geometry.h"
+#include "shell/SceneId.h"
+
+namespace engine {
+class Container;
+}
 
 namespace shell {
 
@@ -31,6 +38,16 @@ public:
     virtual bool isShownInterAdMC() const = 0;
     virtual bool showInterAdMC(const std::string& interAdType) = 0;
     virtual void keepTopInterAdMC() = 0;
+
+    // The network check.
+    virtual bool isRegularNetworkCheck() const = 0;
+    virtual bool isNetworkReachable() const = 0;
+    /// The scene to which a lost network leads, and whether the change to it is being asked for.
+    virtual std::optional<SceneId> failedSceneClass() const = 0;
+    virtual bool transitioningFailedScene() const = 0;
+    /// Raises the pop-up if it is open already.
+    virtual void openNetworkErrorPop(engine::Container& mc_scene, engine::Point position) = 0;
+    virtual bool isOpenNetworkErrorPop() const = 0;
 };
 
 }  // namespace shell

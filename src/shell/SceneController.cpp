@@ -26,6 +26,7 @@ namespace {
 constexpr const char* SCENE_CHANGE = "SceneChange";
 /// The notice of an interstitial stands for the frame rate divided by this.
 constexpr double NOTICE_DIVISOR = 2.5;
+constexpr engine::Point NETWORK_ERROR_POSITION{320, 480};
 
 }  // namespace
 
@@ -33,7 +34,8 @@ SceneController::SceneController(Main& main, SceneChangeAds& adManager, InterAdC
     : loading(std::make_shared<Loading>()),
       main_(main),
       ads_(adManager),
-      interAdCheckCallback_(std::move(interAdCheckCallback)) {
+      interAdCheckCallback_(std::move(interAdCheckCallback)),
+      watchingNetwork_(main.runtime.onFrame([this] { watchNetwork(); })) {
     loading->changeToLoading();
 }
 
@@ -99,7 +101,7 @@ void SceneController::onFrame() {
 
     if (!settle_.hasPassed()) {
         settle_.evaluate(main_.fps, main_.platform.clock.elapsedMs());
-    } else if (!waitsForInterstitial()) {
+    } else if (!ads_.isOpenNetworkErrorPop() && !waitsForInterstitial()) {
         openCurtain();
     }
 }
@@ -111,6 +113,8 @@ void SceneController::swapScenes() {
     main_.so->backupEXE();
     main_.addChild(loading);
     if (ads_.isShownInterAdMC()) ads_.keepTopInterAdMC();
+    // An open pop-up holds the curtain, so it must not be left beneath it.
+    if (hasLostNetwork() || ads_.isOpenNetworkErrorPop()) ads_.openNetworkErrorPop(main_, NETWORK_ERROR_POSITION);
     if (previousClass_ == Main::titleSceneClass) main_.mainShori->optIn->call();
 }
 
@@ -176,6 +180,15 @@ void SceneController::openCurtain() {
     onetimeThreshold_ = {};
     started_ = true;
     target_->_start();
+}
+
+bool SceneController::hasLostNetwork() const {
+    return ads_.isRegularNetworkCheck() && !ads_.isNetworkReachable() && targetClass_ != ads_.failedSceneClass() &&
+           !ads_.transitioningFailedScene();
+}
+
+void SceneController::watchNetwork() {
+    if (started_ && !loading->isShown() && hasLostNetwork()) ads_.openNetworkErrorPop(main_, NETWORK_ERROR_POSITION);
 }
 
 void SceneController::_chudan() {

@@ -14,7 +14,8 @@ class Main;
 class SceneChangeAds;
 
 /// Changes scenes behind the curtain: closes it, swaps the scenes, waits until frames are smooth again, shows an
-/// interstitial if one is due, then opens the curtain and starts the new scene.
+/// interstitial if one is due, then opens the curtain and starts the new scene. It also tells the player when the
+/// ad facade finds the network gone.
 class SceneController {
 public:
     using InterAdCheck = std::function<bool(std::optional<SceneId> maeScene, SceneId tugiScene)>;
@@ -60,6 +61,8 @@ private:
     bool waitsForInterstitial();
     bool requestInterstitial();
     void openCurtain();
+    bool hasLostNetwork() const;
+    void watchNetwork();
 
     Main& main_;
     SceneChangeAds& ads_;
@@ -84,6 +87,7 @@ private:
     std::optional<int> noticeFrames_;
 
     engine::Subscription changing_;
+    engine::Subscription watchingNetwork_;
 };
 
 }  // namespace shell

@@ -10,6 +10,7 @@ void FetchingWebView::loadUrl(const std::string& url) {
         if (!response.error.empty()) return failed.emit();
         if (!response.url.empty()) location_ = response.url;
         title_ = present(response.body);
+        locationChanged.emit(location_);
         completed.emit();
     });
 }

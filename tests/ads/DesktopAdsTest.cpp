@@ -1,4 +1,6 @@
 #include "ads/AdsFixture.h"
+#include "ads/DefaultVideoLoading.h"
+#include "ads/max/Max.h"
 #include "ads/network/NetworkWatcher.h"
 #include "game/GameScene.h"
 #include "shell/EffectMC.h"
@@ -218,6 +220,72 @@ TEST_F(DesktopAds, NoAdsModeLastsAndLeavesOnlyRewardedVideosAndOurOwnPages) {
     EXPECT_TRUE(ads().isShownJishaWall());
 }
 
+TEST_F(DesktopAds, ClosingOneBannerLeavesTheOtherWanted) {
+    ads().showHeader();
+    EXPECT_EQ(banner()->y(), 0);
+    ads().closeFooter();
+    EXPECT_FALSE(banner());
+    ads().unHideAllAds();
+    EXPECT_TRUE(banner() && ads().isShownHeader());
+
+    ads().closeAllAdsAndJisha();
+    ads().unHideAllAds();
+    EXPECT_FALSE(banner());
+}
+
+TEST_F(DesktopAds, FailureModeTakesEveryAdAwayAndItsEndBringsNoneBack) {
+    ads().showRectan(&app.main().clip("InterAdMC.adDummy"));
+    ASSERT_TRUE(banner() && rectangle() && ads().isReadyFooter() && ads().isReadyRectan());
+    ads().enableAdFailureMode();
+    EXPECT_FALSE(banner() || rectangle() || ads().isReadyFooter() || ads().isReadyRectan());
+    requestReward();
+    EXPECT_EQ(results, Results{FAILED});
+
+    ads().enableAdFailureMode(false);
+    ads().unHideAllAds();
+    EXPECT_FALSE(banner() || rectangle());
+}
+
+TEST_F(DesktopAds, TheMasterSwitchKeepsTheInterstitialAway) {
+    ads().disableInterAdMC();
+    app.suspend();
+    app.resume();
+    EXPECT_FALSE(ads().isShownInterAdMC());
+    ads().enableInterAdMC();
+    EXPECT_TRUE(ads().showInterAdMC());
+}
+
+TEST_F(DesktopAds, AWaitGoesOnBehindANewLoadingPopUp) {
+    useUpTheLoadedVideo();
+    requestReward();
+    const auto pop = std::make_shared<DefaultVideoLoading>("en");
+    ads().setVideoLoading(pop);
+    EXPECT_EQ(app.main().find("DefaultVideoLoading"), pop.get());
+    app.tap(pop->clip("cancelButton"));
+    EXPECT_EQ(results, Results{CANCELED});
+}
+
+TEST_F(DesktopAds, TheStubKeepsToItsDelayAndScaleAndLeavesNothingBehind) {
+    const auto& layers = app.runtime().stage().children();
+    const std::size_t before = layers.size();
+    Max max(app.main().platform.extensions);
+    max.setup(app.runtime(), 1, 1);
+    max.initializeSdk();
+    max.initRewardedAd("video");
+    max.loadRewardedAd();
+    app.step(SECOND - 1);
+    EXPECT_FALSE(max.isReadyRewardedAd());
+    app.step();
+    EXPECT_TRUE(max.isReadyRewardedAd());
+
+    max.createBanner("banner", MaxAdViewPosition::BOTTOM_CENTER);
+    max.showBanner("banner");
+    EXPECT_EQ(layers.back()->globalBounds(), (engine::Rect{0, 1070, 320, 50}));
+    max.dispose();
+    EXPECT_EQ(layers.size(), before);
+    EXPECT_FALSE(max.isReadyRewardedAd());
+}
+
 TEST_F(DesktopAds, TheWatcherGivesTheNetworkUpAfterThreeFailuresAndFindsItAgain) {
     app.device.api.answer("/probe", "ok");
     app.device.http.failNext(3);
@@ -231,10 +299,17 @@ TEST_F(DesktopAds, TheWatcherGivesTheNetworkUpAfterThreeFailuresAndFindsItAgain)
     forgiveErrors();
 }
 
-TEST_F(DesktopAds, ClosingTheNetworkErrorLeadsToTheTitle) {
+TEST_F(DesktopAds, ClosingTheNetworkErrorLeadsToTheTitleEvenFromBehindTheCurtain) {
     ads().openNetworkErrorPop(app.scene(), {320, 480});
     app.tap(part("DefaultNetworkErrorPop.mc_closeBtn"));
     EXPECT_FALSE(ads().isOpenNetworkErrorPop());
+    arriveAt(SceneId::TITLE);
+
+    ads().openNetworkErrorPop(app.main(), {320, 480});
+    app.main().sceneController->toScene(SceneId::SELECT);
+    app.step(5 * SECOND);
+    EXPECT_EQ(app.main().sceneController->getStartClass(), std::nullopt);
+    app.tap(app.main().clip("DefaultNetworkErrorPop.mc_closeBtn"));
     app.waitForScene(SceneId::TITLE);
 }
 

@@ -1,4 +1,5 @@
 #include "ads/AdsFixture.h"
+#include "ads/AppLovinMax.h"
 #include "ads/max/MaxEvent.h"
 #include "services/MyTenjin.h"
 #include "shell/MainShori.h"
@@ -87,6 +88,47 @@ TEST_F(PhoneAds, ARetryThatFallsDueWhileTheAppIsAwayWaitsForItsReturn) {
     app.resume();
     EXPECT_EQ(callsOf("LoadRewardedAd"), loads + 1);
     forgiveErrors();
+}
+
+TEST_F(PhoneAds, ALoadListenerHearsEveryResultOfItsKindEvenIfItThrows) {
+    std::vector<bool> heard;
+    ads().setInterstitialLoadCallback([](bool) { ADD_FAILURE() << "no interstitial was loaded"; });
+    ads().setRewardedAdLoadCallback([&](bool success) {
+        heard.push_back(success);
+        throw std::runtime_error("a careless listener");
+    });
+    native.rewardedLoadFailures = 1;
+    requestReward();
+    EXPECT_TRUE(app.waitUntil([&] { return heard.size() == 2; }));
+    EXPECT_THAT(heard, testing::ElementsAre(false, true));
+    EXPECT_TRUE(app.device.log.contains("a careless listener"));
+    forgiveErrors();
+}
+
+TEST_F(PhoneAds, ADisposedDriverDestroysItsViewsAndCallsNoMore) {
+    struct : AppLovinMax::Owner {
+        bool shouldLoadFooter() const override { return true; }
+        bool shouldLoadRectan() const override { return true; }
+        bool shouldLoadVideo(VideoKind) const override { return true; }
+        bool isShownRectan() const override { return false; }
+        void willPlayVideo() override {}
+        void finishedVideo(VideoKind, VideoAdResult) override {}
+    } owner;
+    app.device.api.answer("/api_v1/get_max.php", "max_ban_ios=b&max_rec_ios=r");
+    AppLovinMax driver(owner);
+    driver.setIDFA("id");
+    driver.setCanRequestAds(true);
+    ASSERT_TRUE(app.waitUntil([&] { return driver.isReadyBanner(); }));
+
+    native.calls.clear();
+    driver.dispose();
+    driver.dispose();
+    driver.setCanRequestAds(true);
+    driver.showBanner();
+    driver.setMute(true);
+    EXPECT_EQ(callsOf("DestroyBanner"), 1U);
+    EXPECT_EQ(callsOf("DestroyMRec"), 1U);
+    EXPECT_EQ(native.calls.size(), 2U);
 }
 
 TEST_F(PhoneAds, RevenueIsAddedToTheStoredTotalUnlessItIsNoNumber) {

@@ -1,4 +1,5 @@
 #include "ads/AdsFixture.h"
+#include "ads/promotion/Promotion.h"
 #include "platform/desktop/HtmlViews.h"
 #include "shell/MainShori.h"
 
@@ -83,6 +84,46 @@ TEST_F(PromotionTest, TheWallCoversTheSelectScreenUntilItIsClosed) {
     EXPECT_FALSE(app.tapPointOf(part("footerMC.rightBtn")));
     app.tap(app.main().clip("Appjisha.button_close"));
     EXPECT_TRUE(app.tapPointOf(part("footerMC.rightBtn")));
+}
+
+TEST_F(PromotionTest, AfterASuspensionAFailedPageIsLoadedAgainAndAShownOneComesBack) {
+    ads().showJishaWall();
+    auto& wall = dynamic_cast<Appjisha&>(app.main().clip("Appjisha"));
+    std::string heard;
+    wall.setCompleteCallback([&] { heard += "complete "; });
+    wall.setFailedCallback([&] { heard += "failed "; });
+    wall._deleteWebView();
+    app.device.http.failNext();
+    wall._start();
+    app.step();
+    EXPECT_EQ(wall.stat(), Promotion::STAT_FAILURE);
+    wall._onActive();
+    app.step();
+    EXPECT_EQ(heard, "failed complete ");
+
+    app.device.http.requests.clear();
+    wall._chudan();
+    EXPECT_LT(view().viewport.y, 0);
+    wall._onActive();
+    EXPECT_GT(view().viewport.y, 0);
+    EXPECT_THAT(app.device.http.requests, IsEmpty());
+
+    wall.setStopCallback([] { ADD_FAILURE() << "a removed screen says nothing"; });
+    wall._remove();
+    EXPECT_FALSE(ads().isShownJishaWall());
+}
+
+TEST_F(PromotionTest, OnlyAViewOfThePlainTypeGivesWayToAFullScreenAd) {
+    NativeWebViewPackage package(app.main());
+    const auto comesIntoSight = [&] {
+        package.setViewPort({0, 100, 300, 250});
+        return view().viewport.y == 100;
+    };
+    EXPECT_TRUE(comesIntoSight());
+    ads().showInterAdMC();
+    EXPECT_FALSE(comesIntoSight());
+    package.setType(NativeWebViewPackage::TYPE_ADHOUCHI);
+    EXPECT_TRUE(comesIntoSight());
 }
 
 TEST_F(PromotionTest, TheDesktopsViewTakesTapsOnlyWhereItIsAndReportsItsLinks) {

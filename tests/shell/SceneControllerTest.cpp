@@ -138,7 +138,16 @@ struct ScriptedAds final : SceneChangeAds {
         return showsStatic = true;
     }
     void keepTopInterAdMC() override {}
+    bool isRegularNetworkCheck() const override { return checksNetwork; }
+    bool isNetworkReachable() const override { return isOnline; }
+    std::optional<SceneId> failedSceneClass() const override { return SceneId::TITLE; }
+    bool transitioningFailedScene() const override { return false; }
+    void openNetworkErrorPop(engine::Container&, engine::Point) override { showsNetworkError = true; }
+    bool isOpenNetworkErrorPop() const override { return showsNetworkError; }
 
+    bool checksNetwork = true;
+    bool isOnline = true;
+    bool showsNetworkError = false;
     bool inReview = false;
     bool hasVideo = false;
     bool hasRectangle = false;
@@ -195,6 +204,28 @@ TEST_F(InterstitialTest, AFailedVideoFallsBackToTheStaticAdIfThereIsOne) {
     std::exchange(ads.onVideoEnd, nullptr)(VideoAdResult::FAILED);
     EXPECT_EQ(framesToStart(app), 1);
     EXPECT_THAT(ads.calls, ElementsAre("video SceneChange", "end"));
+}
+
+using NetworkCheckTest = InterstitialTest;
+
+TEST_F(NetworkCheckTest, ALostNetworkIsReportedEverywhereButInTheSceneToWhichItLeads) {
+    ads.isOnline = false;
+    app.goTo(SceneId::TITLE);
+    app.step();
+    EXPECT_FALSE(ads.showsNetworkError);
+
+    scenes().toScene(SceneId::SELECT);
+    app.step(100);
+    EXPECT_TRUE(ads.showsNetworkError);
+    EXPECT_EQ(scenes().getStartClass(), std::nullopt) << "the pop-up holds the curtain";
+
+    ads.showsNetworkError = ads.checksNetwork = false;
+    app.waitForScene(SceneId::SELECT);
+    app.step();
+    EXPECT_FALSE(ads.showsNetworkError);
+    ads.checksNetwork = true;
+    app.step();
+    EXPECT_TRUE(ads.showsNetworkError);
 }
 
 TEST_F(InterstitialTest, NoAdMeansNoWait) {

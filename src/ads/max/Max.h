@@ -29,13 +29,18 @@ public:
     using Text = const std::string&;
 
     static constexpr const char* EXTENSION_ID = "jp.kestrune.Max";
+    static constexpr const char* CLASS_NAME = "Max";
 
-    explicit Max(platform::NativeExtensions& extensions) : extensions_(extensions) {}
+    explicit Max(platform::NativeExtensions& extensions);
 
+    static bool isSupported();
     /// "ERROR" when it cannot be read.
     std::string extensionVersion() const { return extensions_.version(EXTENSION_ID).value_or("ERROR"); }
     /// Opens the channel, or off a phone the stub, once. Throws `std::runtime_error` when there is no extension.
-    void setup(engine::Runtime& runtime);
+    /// The two numbers are the stub's: how long its rewarded video takes to load, and the scale of its views.
+    void setup(engine::Runtime& runtime, double stubRVDelaySec = 5, double stubAdScale = 2);
+    /// Closes the channel; all is then as before `setup`.
+    void dispose();
     bool isUseStub() const { return isUseStub_; }
 
     void initializeSdk(bool enableVerboseLogging = false) { call("InitializeSdk", {enableVerboseLogging}); }

@@ -10,16 +10,17 @@ namespace {
 
 using shell::Main;
 
-constexpr int REWARDED_DELAY_FRAMES = 5 * engine::Runtime::DEFAULT_FRAME_RATE;
-
 const std::string& textAt(const platform::NativeArguments& arguments, std::size_t index) {
     return std::get<std::string>(arguments.at(index));
 }
 
 }  // namespace
 
-MaxStub::MaxStub(engine::Runtime& runtime)
-    : runtime_(runtime), layer_(runtime.stage().emplaceChild<engine::Container>()) {
+MaxStub::MaxStub(engine::Runtime& runtime, double stubRVDelaySec, double adScale)
+    : runtime_(runtime),
+      rewardedDelayFrames_(static_cast<int>(stubRVDelaySec * engine::Runtime::DEFAULT_FRAME_RATE)),
+      adScale_(adScale),
+      layer_(runtime.stage().emplaceChild<engine::Container>()) {
     layer_->setName("Max_AdLayer");
     layer_->setTapEnabled(false);
     functions_["InitializeSdk"] = [this](Arguments) {
@@ -42,12 +43,12 @@ platform::NativeValue MaxStub::call(const std::string& function, Arguments argum
 }
 
 void MaxStub::serveVideos() {
-    functions_["InitInterstitialAd"] = [this](Arguments arguments) { interstitialUnit_ = textAt(arguments, 0); };
+    functions_["InitInterstitialAd"] = [this](Arguments arguments) { initVideo(interstitialUnit_, arguments); };
     functions_["LoadInterstitialAd"] = [this](Arguments) { send(MaxEvent::DID_LOAD, interstitialUnit_); };
     functions_["ShowInterstitialAd"] = [this](Arguments) {
         showVideo("ダミー動画インタースティシャル", interstitialUnit_, false);
     };
-    functions_["InitRewardedAd"] = [this](Arguments arguments) { rewardedUnit_ = textAt(arguments, 0); };
+    functions_["InitRewardedAd"] = [this](Arguments arguments) { initVideo(rewardedUnit_, arguments); };
     functions_["ShowRewardedAd"] = [this](Arguments) { showVideo("ダミー動画リワード", rewardedUnit_, true); };
     functions_["LoadRewardedAd"] = [this](Arguments) {
         rewardedLoaded_ = false;
@@ -55,8 +56,13 @@ void MaxStub::serveVideos() {
     };
 }
 
+void MaxStub::initVideo(std::string& unit, Arguments arguments) {
+    unit = textAt(arguments, 0);
+    if (!video_) video_ = std::make_shared<MaxStubVideoAdView>();
+}
+
 void MaxStub::loadRewardedFrame() {
-    if (++rewardedWait_ < REWARDED_DELAY_FRAMES) return;
+    if (++rewardedWait_ < rewardedDelayFrames_) return;
     rewardedWait_ = 0;
     rewardedLoad_.cancel();
     rewardedLoaded_ = true;
@@ -65,7 +71,7 @@ void MaxStub::loadRewardedFrame() {
 
 void MaxStub::showVideo(const char* title, const std::string& unit, bool rewarded) {
     using End = MaxStubVideoAdView::End;
-    if (!video_) video_ = std::make_shared<MaxStubVideoAdView>();
+    if (!video_) return;
     video_->prepare(title, unit, rewarded, [this, unit, rewarded](End end) {
         if (rewarded) rewardedLoaded_ = false;
         video_->removeFromParent();
@@ -79,7 +85,7 @@ void MaxStub::showVideo(const char* title, const std::string& unit, bool rewarde
 void MaxStub::serveBanner() {
     functions_["CreateBanner"] = [this](Arguments arguments) {
         bannerUnit_ = textAt(arguments, 0);
-        if (!banner_) banner_ = std::make_shared<MaxStubBannerAdView>(bannerUnit_);
+        if (!banner_) banner_ = std::make_shared<MaxStubBannerAdView>(bannerUnit_, adScale_);
         placeBanner(textAt(arguments, 1));
         send(MaxEvent::DID_LOAD, bannerUnit_);
     };
@@ -101,7 +107,7 @@ void MaxStub::serveBanner() {
 }
 
 void MaxStub::placeBanner(const std::string& position) {
-    const double room = Main::stageHeight - banner_->clip("area").height();
+    const double room = Main::stageHeight - banner_->adHeight;
     const std::map<std::string, double> tops{{MaxAdViewPosition::TOP_CENTER, 0},
                                              {MaxAdViewPosition::CENTERED, room / 2},
                                              {MaxAdViewPosition::BOTTOM_CENTER, room}};
@@ -113,7 +119,7 @@ void MaxStub::serveRectangle() {
     functions_["CreateMRec"] = [this](Arguments arguments) {
         rectangleUnit_ = textAt(arguments, 0);
         if (!rectangle_)
-            rectangle_ = std::make_shared<MaxStubAdView>("Max_300x250", "ダミーレクタン広告", rectangleUnit_);
+            rectangle_ = std::make_shared<MaxStubAdView>("Max_300x250", "ダミーレクタン広告", rectangleUnit_, adScale_);
         send(MaxEvent::DID_LOAD, rectangleUnit_);
     };
     functions_["UpdateMRecPosition"] = [this](Arguments arguments) {

@@ -10,7 +10,8 @@ namespace ads {
 
 namespace {
 
-constexpr int AUTO_REFRESH_MS = 15'000;
+/// The scale at which the banner and the rectangle are drawn in the art.
+constexpr double ART_SCALE = 2;
 /// The banner's layouts are its frames.
 constexpr int FIRST_LAYOUT = 2;
 
@@ -42,15 +43,19 @@ void MaxStubVideoAdView::prepare(const std::string& title, const std::string& ad
     onClose_ = std::move(onClose);
 }
 
-MaxStubAdView::MaxStubAdView(std::string_view symbolName, const std::string& dummyName, const std::string& adUnitId)
-    : Clip(symbolName) {
-    const engine::Rect area = clip("area").localBounds();
-    textField("panel.title").setText(fmt::format("{} ({}x{})", dummyName, area.width, area.height));
+MaxStubAdView::MaxStubAdView(std::string_view symbolName, const std::string& dummyName, const std::string& adUnitId,
+                             double scale)
+    : Clip(symbolName),
+      adScale(scale),
+      adWidth(static_cast<int>(clip("area").width() * scale / ART_SCALE)),
+      adHeight(static_cast<int>(clip("area").height() * scale / ART_SCALE)) {
+    setScale(scale / ART_SCALE);
+    textField("panel.title").setText(fmt::format("{} ({}x{})", dummyName, adWidth, adHeight));
     textField("panel.unit").setText("AdUnitId: " + adUnitId);
 }
 
-MaxStubBannerAdView::MaxStubBannerAdView(const std::string& adUnitId)
-    : MaxStubAdView("Max_320x50", "ダミーバナー広告", adUnitId) {
+MaxStubBannerAdView::MaxStubBannerAdView(const std::string& adUnitId, double scale, double autoRefreshInterval)
+    : MaxStubAdView("Max_320x50", "ダミーバナー広告", adUnitId, scale), autoRefreshInterval_(autoRefreshInterval) {
     gotoAndStop(FIRST_LAYOUT);
     taps_ = clip("panel").onPointer([this](const engine::PointerEvent& event) {
         if (event.type != engine::PointerType::RELEASE) return;
@@ -62,7 +67,14 @@ MaxStubBannerAdView::MaxStubBannerAdView(const std::string& adUnitId)
 void MaxStubBannerAdView::startAutoRefresh() {
     if (refresh_.isActive()) return;
     refresh_ = engine::Runtime::current().setInterval(
-        AUTO_REFRESH_MS, [this] { gotoAndStop(tarnkit::Random::range(1, totalFrames())); });
+        autoRefreshInterval_ * 1000, [this] { gotoAndStop(tarnkit::Random::range(1, totalFrames())); });
+}
+
+void MaxStubBannerAdView::setAutoRefreshInterval(double sec) {
+    autoRefreshInterval_ = sec;
+    if (!refresh_.isActive()) return;
+    stopAutoRefresh();
+    startAutoRefresh();
 }
 
 }  // namespace ads

@@ -23,18 +23,27 @@ private:
 /// The dummy rectangle, and the base of the dummy banner: a name, its size and its unit.
 class MaxStubAdView : public engine::Clip {
 public:
-    MaxStubAdView(std::string_view symbolName, const std::string& dummyName, const std::string& adUnitId);
+    MaxStubAdView(std::string_view symbolName, const std::string& dummyName, const std::string& adUnitId,
+                  double adScale);
+
+    const double adScale;
+    const int adWidth;
+    const int adHeight;
 };
 
 /// The dummy banner, whose inner panel changes its layout now and then, as real banners differ in size.
 class MaxStubBannerAdView final : public MaxStubAdView {
 public:
-    explicit MaxStubBannerAdView(const std::string& adUnitId);
+    MaxStubBannerAdView(const std::string& adUnitId, double adScale, double autoRefreshInterval = 15);
 
     void startAutoRefresh();
     void stopAutoRefresh() { refresh_.cancel(); }
+    /// In seconds.
+    double getAutoRefreshInterval() const { return autoRefreshInterval_; }
+    void setAutoRefreshInterval(double sec);
 
 private:
+    double autoRefreshInterval_;
     engine::Subscription refresh_;
     engine::Subscription taps_;
 };

@@ -31,8 +31,13 @@ void NetworkWatcher::dispatchEvent(Event event) {
         timer_.cancel();
         return request_.abortRequest();
     }
-    startTimer();
+    if (event == Event::TIMER_RESET || !timer_.isActive()) startTimer();
     if (event == Event::TIMER_START && _watching) request_.sendRequest();
+}
+
+void NetworkWatcher::dispose() {
+    timer_.cancel();
+    request_.dispose();
 }
 
 void NetworkWatcher::startTimer() {

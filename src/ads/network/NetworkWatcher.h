@@ -5,11 +5,10 @@
 namespace ads {
 
 /// Says whether the network can be reached.
-class INetworkWatcher {
+class INetworkWatcher : public tarnkit::IFDisposable {
 public:
     enum class Event { TIMER_START, TIMER_STOP, TIMER_RESET };
 
-    virtual ~INetworkWatcher() = default;
     virtual bool isNetworkReachable() const = 0;
     /// Probes now.
     virtual void sendRequest() = 0;
@@ -22,6 +21,7 @@ public:
     bool isNetworkReachable() const override { return true; }
     void sendRequest() override {}
     void dispatchEvent(Event) override {}
+    void dispose() override {}
 };
 
 /// Probes a page at intervals, and gives the network up after three failures in a row.
@@ -32,6 +32,7 @@ public:
     bool isNetworkReachable() const override { return _connectFailedCnt < FAILURES_TOLERATED; }
     void sendRequest() override;
     void dispatchEvent(Event event) override;
+    void dispose() override;
 
 private:
     static constexpr int FAILURES_TOLERATED = 3;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/AdManager.h"
 #include "shell/Main.h"
 #include "shell/MainShori.h"
 #include "tarnkit/utility/Device.h"
@@ -13,9 +14,14 @@ namespace {
 using shell::Main;
 using tarnkit::Device::isAndroid;
 
-constexpr platform::PixelRect OUT_OF_SIGHT{-2000, -2000, 600, 500};
+constexpr engine::Rect OUT_OF_SIGHT{-2000, -2000, 600, 500};
 /// On very tall screens that are coarser than this, a page sits one unit too high.
 constexpr int FINE_SCREEN_DPI = 400;
+
+platform::PixelRect rounded(const engine::Rect& rect) {
+    const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
+    return {whole(rect.x), whole(rect.y), whole(rect.width), whole(rect.height)};
+}
 
 }  // namespace
 
@@ -24,13 +30,27 @@ NativeWebViewPackage::NativeWebViewPackage(Main& main) : main_(main), webview(ma
 }
 
 void NativeWebViewPackage::park() {
-    if (isAndroid()) webview->setVisible(false);
-    webview->setViewport(OUT_OF_SIGHT);
+    setViewPort(OUT_OF_SIGHT);
 }
 
-void NativeWebViewPackage::setViewPort(const engine::Rect& rect) {
-    if (isAndroid()) webview->setVisible(true);
+void NativeWebViewPackage::setViewPort(engine::Rect rect) {
+    const bool isParked = rect.y < 0;
+    const bool givesWay = view_type == TYPE_AD && isUnderAnAd();
+    if (isAndroid()) webview->setVisible(!isParked && !givesWay);
+    if (isParked) return webview->setViewport(rounded(rect));
+    if (givesWay && isAndroid()) return;
+    if (givesWay) rect.y = OUT_OF_SIGHT.y;
     webview->setViewport(toPixels(rect));
+}
+
+void NativeWebViewPackage::dispose() {
+    webview->setVisible(false);
+    webview.reset();
+}
+
+bool NativeWebViewPackage::isUnderAnAd() const {
+    const auto& ads = main_.adManager;
+    return ads && (ads->isShownInterAdMC() || ads->isShownJishaWall() || ads->isShownJishaZengamen());
 }
 
 platform::PixelRect NativeWebViewPackage::toPixels(const engine::Rect& rect) const {
@@ -51,8 +71,7 @@ platform::PixelRect NativeWebViewPackage::toPixels(const engine::Rect& rect) con
         corner.y += (resY - main_.displayHeight * k) / 2 +
                     std::round((main_.displayHeight - Main::stageHeight) / 2.0 * k + (sitsHigh ? k : 0));
     }
-    const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
-    return {whole(corner.x), whole(corner.y), whole(rect.width * k), whole(rect.height * k)};
+    return rounded({corner.x, corner.y, rect.width * k, rect.height * k});
 }
 
 }  // namespace ads

@@ -31,22 +31,37 @@ engine::Point visibleArea(const shell::Main& main) {
     return {main.mainShori->originalDisplayWidth, main.mainShori->originalDisplayHeight};
 }
 
-PageLoader::PageLoader(shell::Main& main, std::string url, std::function<void(bool)> onResult)
-    : main_(main), webView(main), adUrl(std::move(url)), onResult_(std::move(onResult)) {
-    platform::WebView& view = webView.view();
+PageLoader::PageLoader(shell::Main& main, const char* viewType, std::string url, std::function<void(bool)> onResult)
+    : main_(main), viewType_(viewType), adUrl(std::move(url)), onResult_(std::move(onResult)) {}
+
+void PageLoader::createWebView() {
+    webView.emplace(main_).setType(viewType_);
+    platform::WebView& view = webView->view();
     events_.push_back(view.completed.connect([this] { onCompleted(); }));
     events_.push_back(view.failed.connect([this] { fail(); }));
     events_.push_back(view.locationChanging.connect(
         [this](const std::string& target, bool& cancel) { cancel = !mayFollow(target); }));
 }
 
+void PageLoader::_deleteWebView() {
+    if (!webView) return;
+    forgetPage();
+    events_.clear();
+    webView->dispose();
+    webView.reset();
+}
+
 void PageLoader::_start(const engine::Rect& rect) {
+    if (!webView) createWebView();
     rect_ = rect;
     startFlg = true;
-    if (compFlg) return onCompleted();
+    compFlg ? onCompleted() : load();
+}
+
+void PageLoader::load() {
     adUrl_ram = fmt::format("{}&xram={}", adUrl, tarnkit::Random::range(1, XRAM_MAX));
     try {
-        webView.view().loadUrl(adUrl_ram);
+        webView->loadURL(adUrl_ram);
     } catch (const std::runtime_error&) {
         fail();
     }
@@ -54,25 +69,40 @@ void PageLoader::_start(const engine::Rect& rect) {
 
 void PageLoader::_stop() {
     startFlg = false;
-    webView.park();
+    _chudan();
+}
+
+void PageLoader::_chudan() {
+    if (webView) webView->park();
+}
+
+void PageLoader::_onActive() {
+    if (ngFlg) return load();
+    if (startFlg && compFlg) webView->setViewPort(rect_);
+}
+
+void PageLoader::stopLoading() {
+    if (webView) webView->stop();
 }
 
 void PageLoader::forgetPage() {
-    compFlg = false;
-    webView.view().stop();
+    compFlg = ngFlg = false;
+    stopLoading();
 }
 
 void PageLoader::onCompleted() {
-    if (isErrorPage(webView.view().title())) return fail();
+    if (isErrorPage(webView->title())) return fail();
     compFlg = true;
+    ngFlg = false;
     if (!startFlg) return;
-    webView.setViewPort(rect_);
+    webView->setViewPort(rect_);
     onResult_(true);
 }
 
 void PageLoader::fail() {
     compFlg = false;
-    webView.park();
+    ngFlg = true;
+    webView->park();
     onResult_(false);
 }
 
@@ -84,8 +114,7 @@ bool PageLoader::mayFollow(const std::string& target) const {
         platform::hostOf(target) == platform::hostOf("https://" + settings.adClickHost))
         return true;
 
-    const bool isLinkOnOurPage =
-        compFlg && webView.view().location() == adUrl_ram && target != adUrl_ram && target != adUrl;
+    const bool isLinkOnOurPage = compFlg && webView->location() == adUrl_ram && target != adUrl_ram && target != adUrl;
     if (isLinkOnOurPage) server::SysUtil::openUrl(target);
     return !isLinkOnOurPage;
 }

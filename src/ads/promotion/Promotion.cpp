@@ -53,8 +53,9 @@ std::string wallUrl(const Main& main) {
 
 }  // namespace
 
-Promotion::Promotion(Main& app, std::string_view symbolName, std::string_view closeButton, std::string url)
-    : Clip(symbolName), main(app), loader(app, std::move(url), [this](bool shown) { onPageResult(shown); }) {
+Promotion::Promotion(Main& app, std::string_view symbolName, std::string_view closeButton, const char* viewType,
+                     std::string url)
+    : Clip(symbolName), main(app), loader(app, viewType, std::move(url), [this](bool shown) { report(shown); }) {
     closeButton_ = clip(closeButton).onPointer([this](const engine::PointerEvent& event) {
         if (event.type == engine::PointerType::PRESS) call_stop();
     });
@@ -71,13 +72,25 @@ void Promotion::call_stop() {
     if (stopCallback_) stopCallback_();
 }
 
+void Promotion::_remove() {
+    closeButton_.cancel();
+    completeCallback_ = failedCallback_ = stopCallback_ = nullptr;
+    call_stop();
+}
+
+void Promotion::report(bool shown) {
+    stat_ = shown ? STAT_SUCCESS : STAT_FAILURE;
+    onPageResult(shown);
+    if (const auto callback = shown ? completeCallback_ : failedCallback_) callback();
+}
+
 Zengamen::Zengamen(Main& app, const std::string& lang)
-    : Promotion(app, "Zengamen", "mc_adFrame.button_close", promotionUrl(app)) {
+    : Promotion(app, "Zengamen", "mc_adFrame.button_close", NativeWebViewPackage::TYPE_ZENGAMEN, promotionUrl(app)) {
     clip("mc_adFrame").gotoAndStop(lang == "ja" ? 1 : 2);
 }
 
 void Zengamen::_start() {
-    if (hasFailed_) return;
+    if (stat() == STAT_FAILURE) return;
     clip("mc_adFrame").hide();
     appear();
     timer = main.runtime.setTimeout(PROMOTION_TIMEOUT_MS, [this] { call_stop(); });
@@ -90,17 +103,23 @@ void Zengamen::call_stop() {
     Promotion::call_stop();
 }
 
+void Zengamen::_chudan() {
+    loader.stopLoading();
+    Promotion::_chudan();
+}
+
 void Zengamen::onPageResult(bool shown) {
     timer.cancel();
     clip("mc_adFrame").setVisible(shown);
     anim_loading.hide();
     if (shown) return;
-    hasFailed_ = true;
     removeFromParent();
+    loader.forgetPage();
     loader._stop();
 }
 
-Appjisha::Appjisha(Main& app, const Pictures& pictures) : Promotion(app, "Appjisha", "button_close", wallUrl(app)) {
+Appjisha::Appjisha(Main& app, const Pictures& pictures)
+    : Promotion(app, "Appjisha", "button_close", NativeWebViewPackage::TYPE_WALL, wallUrl(app)) {
     const auto background = clip("mc_haikei").emplaceChild<engine::Bitmap>(pictures.haikei);
     background->setPosition({-background->width() / 2, -background->height() / 2});
     clip("button_close").emplaceChild<engine::Bitmap>(pictures.closeButton);
