@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/display/BitmapData.h"
-#include "platform/Settings.h"
 #include "progress/Pro.h"
 #include "server/SysUtil.h"
 #include "shell/Main.h"
@@ -35,10 +34,7 @@ bool SharingPop::_loop() {
 }
 
 const std::string& SharingPop::setHeadline(const std::string& headline) {
-    // Without a server the link would lead nowhere.
-    const bool hasLink = !main->platform.settings.apiHost.empty();
-    const std::string link = hasLink ? "\nアプリ→" + server::SysUtil::storeRedirectUrl() : "";
-    return text_ = fmt::format("{}{}\n#{}", headline, link, main->appName);
+    return text_ = fmt::format("{}\nアプリ→{}\n#{}", headline, server::SysUtil::storeRedirectUrl(), main->appName);
 }
 
 std::string SharingPop::stageHeadline(std::string_view joint) const {
