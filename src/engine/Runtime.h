@@ -72,8 +72,11 @@ public:
     /// Sets the time and fires the timers that are due, first in first out. Timers of 1 ms or less always count as
     /// due, so pointer callbacks have run before the next tick.
     void advanceTo(double milliseconds);
-    /// What every host does between ticks: `advanceTo`, then `poll`, which delivers replies and the ends of sounds.
+    /// What every host does between ticks: `poll`, which delivers replies and the ends of sounds, `advanceTo`, and
+    /// `poll` again for what the timers sent. What arrived while the game stood still (suspended, or stalled by the
+    /// system) so comes before the timers that fell due meanwhile, and a reply beats its own time-out.
     void deliverDue(double milliseconds, const std::function<void()>& poll) {
+        guard(poll);
         advanceTo(milliseconds);
         guard(poll);
     }

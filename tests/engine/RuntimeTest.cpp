@@ -195,6 +195,19 @@ TEST_F(RuntimeTest, AnImmediateTimerThatAlwaysSetsAnotherDoesNotHang) {
     EXPECT_TRUE(timer.isActive());
 }
 
+TEST_F(RuntimeTest, AReplyThatArrivedDuringAStallBeatsTheTimeOutThatFellDueMeanwhile) {
+    std::vector<std::string> order;
+    bool replyWaiting = true;
+    Subscription timeOut = runtime.setTimeout(10'000, [&] { order.push_back("time-out"); });
+    const auto poll = [&] {
+        if (!std::exchange(replyWaiting, false)) return;
+        order.push_back("reply");
+        timeOut.cancel();
+    };
+    runtime.deliverDue(60'000, poll);  // the game stood still for a minute
+    EXPECT_THAT(order, ElementsAre("reply"));
+}
+
 TEST_F(RuntimeTest, ATappedFieldIsEditedByCharactersUntilItLosesTheKeyboard) {
     const auto field = stage.emplaceChild<TextField>(Rect{0, 0, 100, 30});
     tap({5, 5});

@@ -109,7 +109,7 @@ TEST_F(FrameLoopTest, AtFrameRateZeroEverythingButTicksGoesOn) {
     const auto timer = runtime.setTimeout(50, [&] { addBox(STAGE, RED); });
     runFor(100);
     EXPECT_THAT(heard, ElementsAre());
-    EXPECT_EQ(polls, 100);
+    EXPECT_EQ(polls, 200) << "before and after the timers of each frame";
     EXPECT_EQ(shownAt(200, 280), RED);
 }
 

@@ -24,10 +24,10 @@ TEST(Share, TheAppIsSuspendedUntilTheSheetClosesAndDoesNotRestartHoweverLongThat
     app.passTime(20 * 60'000);
     app.resume();
     app.phone.shareSheet.sheet.answer(false);
-    app.step();
+    app.device.poll();
     EXPECT_EQ(app.main().chudanFlg, 1) << "neither the system's resume nor the outcome ends it";
     app.step();
-    EXPECT_EQ(app.main().chudanFlg, 0);
+    EXPECT_EQ(app.main().chudanFlg, 0) << "the sheet's closing does";
     EXPECT_FALSE(app.device.log.contains("rebootCallback"));
 }
 
