@@ -186,8 +186,10 @@ bool AdManager::isReadyFooter() const {
 void AdManager::claim(Slot& slot, const engine::DisplayObject* target) {
     if (refusesViews()) return;
     if (target) {
-        slot.centre = target->localToGlobal({}) + engine::Point{target->width() / 2, target->height() / 2};
-        slot.width = target->width();
+        // The art's mark for the ad: whatever its parents do to it, the ad covers what it covers on the stage.
+        const engine::Rect place = target->globalBounds();
+        slot.centre = place.centre();
+        slot.width = place.width;
     }
     slot.claimed = true;
     maxAd->showMRec(slot.width, slot.centre);

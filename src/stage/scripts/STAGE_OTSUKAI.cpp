@@ -12,8 +12,8 @@ public:
     using StageScript::StageScript;
 
     void _start() override {
-        initAnimation({bad1Anim, bad2Anim, bad2Anim_front, bad3Anim, bad3Anim_front, clearAnim, clearAnim_front,
-                       bad1_after, bad2_after, clear_after, anim_bento, anim_blue_write});
+        initAnimation({bad1Anim, bad2Anim, bad2Anim_front, bad3Anim_back, bad3Anim, bad3Anim_front, clearAnim,
+                       clearAnim_front, bad1_after, bad2_after, clear_after, anim_bento, anim_blue_write});
         disableTap({normal_ojo, normal_blue, normal_staff, cart, clip("shelf"), other_memo, normal_bento});
         hide({cart});
 
@@ -146,8 +146,12 @@ private:
                         .clip = bad2_after, .wait = seconds(1.5), .onCovered = [this] { playSE("SE_CRACKER"); }}});
     }
 
+    /// The clerk steps out of her idle picture into the back of the ending, with her sticker if she still has it.
     void shopByHand() {
-        gotoBad(3, {.hide = {normal_blue, normal_ojo}, .play = {bad3Anim, bad3Anim_front}, .wait = seconds(1)});
+        bad3Anim_back.clip("half_price").setVisible(normal_staff.currentFrame() != STAFF_WITHOUT_STICKER);
+        gotoBad(3, {.hide = {normal_blue, normal_ojo, normal_staff},
+                    .play = {bad3Anim, bad3Anim_back, bad3Anim_front},
+                    .wait = seconds(1)});
     }
 
     void shopWithCart() {
@@ -169,6 +173,7 @@ private:
     Clip& bad1Anim = clip("bad1Anim");
     Clip& bad2Anim = clip("bad2Anim");
     Clip& bad2Anim_front = clip("bad2Anim_front");
+    Clip& bad3Anim_back = clip("bad3Anim_back");
     Clip& bad3Anim = clip("bad3Anim");
     Clip& bad3Anim_front = clip("bad3Anim_front");
     Clip& clearAnim = clip("clearAnim");
