@@ -1,9 +1,13 @@
 #include "save/ErrorScreen.h"
 
+#include <algorithm>
+
 #include "engine/Runtime.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/TextField.h"
 #include "shell/Main.h"
+#include "tarnkit/core/DisplayInfo.h"
+#include "tarnkit/utility/Device.h"
 
 namespace save {
 
@@ -17,6 +21,8 @@ constexpr engine::Point MESSAGE_POSITION{50, 50};
 constexpr double MESSAGE_WIDTH = 540;
 constexpr double BUTTON_X = 100;
 constexpr double TEXT_MARGIN = 20;
+/// A finger's breadth.
+constexpr double BUTTON_HEIGHT = 80;
 constexpr engine::TextStyle TEXT_STYLE{.size = 24, .color = Color{}, .shrinkToFit = false};
 
 std::shared_ptr<engine::Bitmap> makeFill(double width, double height, Color color) {
@@ -41,7 +47,7 @@ std::shared_ptr<engine::TextField> makeLabel(const std::string& text) {
     style.align = engine::TextAlign::CENTER;
     style.verticalAlign = engine::VerticalAlign::MIDDLE;
     auto field = std::make_shared<engine::TextField>(engine::Rect{0, 0, MESSAGE_WIDTH, 0}, style, text);
-    field->setBox({0, 0, field->textWidth() + TEXT_MARGIN, field->textHeight() + TEXT_MARGIN});
+    field->setBox({0, 0, field->textWidth() + TEXT_MARGIN, std::max(field->textHeight() + TEXT_MARGIN, BUTTON_HEIGHT)});
     return field;
 }
 
@@ -83,11 +89,16 @@ void ErrorScreen::addButton(const std::string& label, double y, std::function<vo
 
 void ErrorScreen::coverDisplay() {
     // Measured each time: an error at start-up comes before the display's size is known.
+    const engine::Rect screen = main_.wholeScreen();
     engine::DisplayObject& background = *screen_->children().front();
-    background.setScaleX(main_.displayWidth);
-    background.setScaleY(main_.displayHeight);
-    screen_->setPosition(
-        {(main_.stageWidth - main_.displayWidth) / 2.0, (main_.stageHeight - main_.displayHeight) / 2.0});
+    background.setScaleX(screen.width);
+    background.setScaleY(screen.height);
+    screen_->setPosition({screen.x, screen.y});
+    // The words begin below a notch or a status bar.
+    const tarnkit::DisplayInfo& display = tarnkit::Device::display();
+    const double safeTop = display.isSetUp() ? std::max(display.safeArea().y - screen.y, 0.0) : 0;
+    screen_->setY(screen.y + safeTop);
+    background.setY(-safeTop);
     main_.addChild(screen_);
 }
 

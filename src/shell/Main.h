@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Color.h"
 #include "engine/display/Container.h"
 #include "platform/Platform.h"
 #include "platform/Subscription.h"
@@ -96,10 +97,15 @@ public:
     int chudanFlg = 0;
     /// The frame rate by which all timings are counted. It keeps its value while the app is suspended.
     int fps = 24;
-    /// What the screen shows, in stage units.
+    /// What the screen shows, in stage units, as far as the game lays it out: on a taller screen the height is capped.
     int displayWidth = stageWidth;
     int displayHeight = stageHeight;
+    /// Where no art reaches, on a screen taller or wider than the backgrounds run, the screen shows this colour.
+    static constexpr engine::Color matteColor = engine::Color::rgb(0x4f2438);
     int soundFlg = 0;
+
+    /// All that the screen shows, in stage units, also beyond `displayHeight`; the stage until the display is measured.
+    engine::Rect wholeScreen() const;
 
 private:
     // Declared before the managers, which may log and call `getInstance` until they are gone.
@@ -129,6 +135,7 @@ private:
     void loadTables();
     void openSaveStore();
     void setUpDevice();
+    void coverScreen();
     void setUpAds();
     void setUpScenes();
     void setUpInput();

@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "harness/BlankScene.h"
 #include "shell/BaseLoading.h"
+#include "shell/MainShori.h"
 
 namespace harness {
 
@@ -174,8 +175,9 @@ std::optional<engine::Point> App::tapPointOf(const engine::DisplayObject& object
 }
 
 engine::Rect App::visibleStage() const {
-    const double width = main().displayWidth;
-    const double height = main().displayHeight;
+    // The whole screen, which on a tall phone reaches past the part that the game lays out for.
+    const double width = main().mainShori->originalDisplayWidth;
+    const double height = main().mainShori->originalDisplayHeight;
     return {(shell::Main::stageWidth - width) / 2, (shell::Main::stageHeight - height) / 2, width, height};
 }
 

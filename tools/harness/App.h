@@ -90,7 +90,8 @@ public:
 
     /// The warnings and errors logged so far, among them every exception that ended a handler.
     const std::vector<std::string>& errors() const { return device.log.problems; }
-    /// What the screen shows of the stage and around it.
+    /// What the screen shows of the stage and around it: all of it, also where a tall phone reaches past
+    /// `Main::displayHeight`.
     engine::Rect visibleStage() const;
     engine::Image picture(double scale = 1) const;
     void screenshot(const std::filesystem::path& png, double scale = 1) const;

@@ -65,7 +65,7 @@ private:
         addButton(clip("privacyBtn"), [this] { pressed_ = Button::PRIVACY; });
         addButton(
             clip("completeBtn"), [this] { pressed_ = Button::CERTIFICATE; }, "");
-        for (const char* name : {"privacyBtn", "lineBtn"}) {
+        for (const char* name : {"privacyBtn", "lineBtn", "completeBtn"}) {
             clip(name).setY(clip(name).y() + tarnkit::Device::display().adjustBottom());
         }
         if (main.pro->TEST_DEBUG == 0) return;

@@ -20,6 +20,7 @@ public:
     void setup(const engine::Rect& stage, double adjustTopLimit = DEFAULT_LIMIT,
                double adjustBottomLimit = DEFAULT_LIMIT);
 
+    bool isSetUp() const { return safeArea_.has_value(); }
     /// Relative to the stage's top-left corner. Before `setup` it warns and is empty.
     engine::Rect safeArea() const;
     /// How far header controls may move up; negative when the safe area begins inside the stage.
