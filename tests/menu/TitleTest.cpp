@@ -1,4 +1,6 @@
 #include "menu/MenuFixture.h"
+#include "tarnkit/core/DisplayInfo.h"
+#include "tarnkit/utility/Device.h"
 
 namespace menu {
 namespace {
@@ -31,6 +33,24 @@ TEST_F(Title, LaterOnesPlayTheMusicAndLeadToTheSelect) {
     tap("headerMC.soundBtn");
     app.restart();
     EXPECT_EQ(app.main().soundNg(), 1);
+}
+
+TEST(TitleOnAPhone, ItsButtonsMoveDownTogetherIntoTheSafeArea) {
+    harness::App phone({.device = platform::DeviceKind::IOS, .screen = platform::PixelSize{1179, 2556}});
+    phone.main().pro->TEST_DEBUG = 1;
+    phone.main().pro->testAllKaiho();
+    phone.main().pro->TEST_DEBUG = 0;
+    phone.restart();
+    phone.waitForScene(SceneId::TITLE);
+    const tarnkit::DisplayInfo& display = tarnkit::Device::display();
+    ASSERT_GT(display.adjustBottom(), 0);
+    const engine::Clip art("TitleScene");
+    for (const char* name : {"lineBtn", "privacyBtn", "completeBtn"}) {
+        const engine::Clip& button = phone.scene().clip(name);
+        EXPECT_TRUE(button.isShown()) << name;
+        EXPECT_NEAR(button.y() - art.clip(name).y(), display.adjustBottom(), 0.001) << name;
+        EXPECT_LE(button.globalBounds().bottom(), display.safeArea().bottom()) << name;
+    }
 }
 
 }  // namespace

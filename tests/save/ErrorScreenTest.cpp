@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "engine/display/TextField.h"
+#include "harness/App.h"
+#include "save/ErrorScreen.h"
+#include "save/ErrorTexts.h"
+#include "tarnkit/core/DisplayInfo.h"
+#include "tarnkit/utility/Device.h"
+
+namespace save {
+namespace {
+
+using platform::DeviceKind;
+
+/// The screen is modal by its background alone, so that must reach every edge, and its words and button the safe area.
+TEST(ErrorScreen, TakesEveryTapOnAnyScreenAndKeepsItsWordsInTheSafeArea) {
+    const struct {
+        DeviceKind kind;
+        platform::PixelSize screen;
+    } cases[] = {
+        {DeviceKind::IOS, {1179, 2556}}, {DeviceKind::ANDROID, {1080, 2400}}, {DeviceKind::WINDOWS, {640, 1120}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen.height);
+        harness::App app({.device = c.kind, .screen = c.screen});
+        app.waitForScene(shell::SceneId::TITLE);
+        ErrorScreen screen(app.main());
+        int pressed = 0;
+        screen.show(errorTexts::saveUnreadable(11, std::nullopt), errorTexts::RESTORE_BUTTON, [&] { ++pressed; });
+        app.step();
+
+        const auto& shown = dynamic_cast<const engine::Container&>(*app.main().find("saveErrorScreen"));
+        const engine::Rect whole = app.visibleStage();
+        for (const engine::Point corner :
+             {engine::Point{whole.x + 1, whole.y + 1}, {whole.right() - 1, whole.bottom() - 1}}) {
+            EXPECT_TRUE(shown.contains(*app.runtime().pick(corner))) << corner.x << ", " << corner.y;
+        }
+        const engine::Rect safe = tarnkit::Device::display().safeArea();
+        EXPECT_GE(shown.find("message")->globalBounds().y, safe.y);
+        const engine::DisplayObject& button = *shown.find("button");
+        EXPECT_LE(button.globalBounds().bottom(), safe.bottom());
+        EXPECT_GE(button.globalBounds().height, 80);
+        app.tap(button.globalBounds().centre());
+        EXPECT_EQ(pressed, 1);
+    }
+}
+
+}  // namespace
+}  // namespace save
