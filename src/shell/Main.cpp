@@ -7,7 +7,6 @@
 #include "ads/AdManager.h"
 #include "engine/Runtime.h"
 #include "engine/art/Library.h"
-#include "engine/display/Shape.h"
 #include "game/BitmapDataMaster.h"
 #include "platform/Lifecycle.h"
 #include "platform/Settings.h"
@@ -116,7 +115,6 @@ void Main::setUpDevice() {
     mainShori = std::make_unique<MainShori>();
     mainShori->init();
     tarnkit::Device::display().setup({0, 0, stageWidth, stageHeight});
-    coverScreen();
     backKey_ = platform.lifecycle.backKeyPressed.connect([this] { keyDown(); });
 }
 
@@ -125,13 +123,6 @@ engine::Rect Main::wholeScreen() const {
     const double width = mainShori->originalDisplayWidth;
     const double height = mainShori->originalDisplayHeight;
     return {(stageWidth - width) / 2, (stageHeight - height) / 2, width, height};
-}
-
-/// Backgrounds run only a little past the stage, and a phone may be taller still. It lies below everything.
-void Main::coverScreen() {
-    auto matte = std::make_shared<engine::Shape>(engine::Figure{.box = wholeScreen(), .fill = matteColor});
-    matte->setName("matte");
-    addChildAt(std::move(matte), 0);
 }
 
 void Main::setUpAds() {

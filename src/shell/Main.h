@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/Color.h"
 #include "engine/display/Container.h"
 #include "platform/Platform.h"
 #include "platform/Subscription.h"
@@ -100,8 +99,6 @@ public:
     /// What the screen shows, in stage units, as far as the game lays it out: on a taller screen the height is capped.
     int displayWidth = stageWidth;
     int displayHeight = stageHeight;
-    /// Where no art reaches, on a screen taller or wider than the backgrounds run, the screen shows this colour.
-    static constexpr engine::Color matteColor = engine::Color::rgb(0x4f2438);
     int soundFlg = 0;
 
     /// All that the screen shows, in stage units, also beyond `displayHeight`; the stage until the display is measured.
@@ -135,7 +132,6 @@ private:
     void loadTables();
     void openSaveStore();
     void setUpDevice();
-    void coverScreen();
     void setUpAds();
     void setUpScenes();
     void setUpInput();

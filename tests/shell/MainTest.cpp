@@ -47,35 +47,6 @@ TEST(Main, AFailedStartLeavesNothingBehind) {
 
 using MainTest = RunningShellTest;
 
-/// The backgrounds run only a little past the stage, so on a taller or wider screen the matte must show at the edges.
-TEST(Main, TheScreenIsCoveredToItsEdgesHoweverTallOrWide) {
-    const auto isBlack = [](std::uint32_t pixel) { return engine::Color::argb(pixel) == engine::Color::rgb(0); };
-    const struct {
-        DeviceKind kind;
-        platform::PixelSize screen;
-    } cases[] = {
-        {DeviceKind::IOS, {1179, 2556}},
-        {DeviceKind::ANDROID, {1080, 2400}},
-        {DeviceKind::IOS, {2532, 1170}},
-        {DeviceKind::WINDOWS, {640, 1120}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.screen.height);
-        harness::App app({.device = c.kind, .screen = c.screen});
-        app.waitForScene(SceneId::TITLE);
-        const engine::Image picture = app.picture(0.25);
-        std::vector<std::uint32_t> edges;
-        for (const int row : {0, picture.height - 1}) {
-            edges.insert(edges.end(), picture.row(row), picture.row(row) + picture.width);
-        }
-        for (int row = 0; row < picture.height; ++row) {
-            edges.push_back(picture.row(row)[0]);
-            edges.push_back(picture.row(row)[picture.width - 1]);
-        }
-        EXPECT_EQ(std::ranges::count_if(edges, isBlack), 0);
-    }
-}
-
 TEST_F(MainTest, SoundDGKnowsTheAppOnlyWhileItRuns) {
     EXPECT_EQ(sound::SoundDG::registered(), &main());
     app.end();

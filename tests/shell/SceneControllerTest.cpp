@@ -101,9 +101,8 @@ TEST(Curtain, HidesAndShieldsTheWholeDisplayWhenClosed) {
     for (const platform::PixelSize screen : {platform::PixelSize{1170, 2532}, {1620, 2160}, {2532, 1170}}) {
         harness::App app({.device = platform::DeviceKind::IOS, .screen = screen});
         app.useBlankScene(SceneId::TITLE);
-        // Above the matte, below everything else.
         app.main().addChildAt(std::make_shared<engine::Shape>(engine::Figure{.box = app.visibleStage(), .fill = green}),
-                              1);
+                              0);
         app.step();
         EXPECT_TRUE(app.main().sceneController->loading->contains(*app.runtime().pick({320, 560})));
         app.step(7);

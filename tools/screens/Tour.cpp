@@ -333,6 +333,8 @@ void endings(harness::App& app, const Camera& camera) {
     Guide guide(app);
     app.useBlankScene(SceneId::TITLE);
     app.goTo(SceneId::TITLE);
+    // This takes minutes, and no idle interstitial may cover it.
+    app.main().adManager->setHouchiOn(false);
     engine::Library& art = app.runtime().library();
     const Tables& tables = guide.tables();
     for (int stageNo = 1; stageNo <= tables.getStageNum(); ++stageNo) {
