@@ -26,6 +26,7 @@ int play(const platform::Settings& settings) {
     engine::Library library(outside.files.assetFolder() / "art");
     engine::Runtime runtime(library);
     if (const auto icon = library.picture("AppIcon")) window.setIcon(icon->toImage());
+    window.setBackdrop(shell::Main::screenEdgeColor);
 
     shell::Main app(runtime, outside);
     return platform::FrameLoop(window, runtime, desktop.lifecycle(), outside.clock, [&] { desktop.poll(); }).run();

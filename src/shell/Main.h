@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Color.h"
 #include "engine/display/Container.h"
 #include "platform/Platform.h"
 #include "platform/Subscription.h"
@@ -99,6 +100,8 @@ public:
     /// What the screen shows, in stage units, as far as the game lays it out: on a taller screen the height is capped.
     int displayWidth = stageWidth;
     int displayHeight = stageHeight;
+    /// What a screen taller or wider than the backgrounds run shows where no drawing reaches: a deep plum.
+    static constexpr engine::Color screenEdgeColor = engine::Color::rgb(0x4f2438);
     int soundFlg = 0;
 
     /// All that the screen shows, in stage units, also beyond `displayHeight`; the stage until the display is measured.

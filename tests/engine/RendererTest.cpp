@@ -184,13 +184,18 @@ TEST(Renderer, RepaintsOnlyWhatCanBeSeenToChange) {
     EXPECT_TRUE(renderer.render(listOf(root), PHONE).empty());
 }
 
-TEST(Renderer, LeavesBlackWhatLiesOutsideTheVisibleStage) {
+TEST(Renderer, ShowsItsBackdropOutsideTheVisibleStage) {
     Container root;
     addBox(root, {-500, -500, 1000, 1000});
     Renderer renderer;
     renderer.render(listOf(root), SQUARE);
-    renderer.render(listOf(root), {120, 50, Matrix::translation(20, 0), {0, 0, 80, 50}});
-    for (const auto& [x, color] : {std::pair{19, BLACK}, {20, RED}, {99, RED}, {100, BLACK}}) {
+    const Color plum = Color::rgb(0x4f2438);
+    renderer.render(listOf(root), {.width = 120,
+                                   .height = 50,
+                                   .stageToPixels = Matrix::translation(20, 0),
+                                   .visibleStage = {0, 0, 80, 50},
+                                   .backdrop = plum});
+    for (const auto& [x, color] : {std::pair{19, plum}, {20, RED}, {99, RED}, {100, plum}}) {
         EXPECT_EQ(renderer.frame().colorAt(x, 49), color) << x;
     }
 }

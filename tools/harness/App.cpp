@@ -187,7 +187,8 @@ engine::Image App::picture(double scale) const {
     renderer.render(runtime().drawList(), {.width = static_cast<int>(view.width * scale),
                                            .height = static_cast<int>(view.height * scale),
                                            .stageToPixels = engine::Matrix::scaling(scale, scale) *
-                                                            engine::Matrix::translation(-view.x, -view.y)});
+                                                            engine::Matrix::translation(-view.x, -view.y),
+                                           .backdrop = shell::Main::screenEdgeColor});
     return renderer.frame();
 }
 

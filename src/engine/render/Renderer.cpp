@@ -73,7 +73,7 @@ private:
         }
         Planner::Result result = planner_.plan(list, viewport.stageToPixels, clip);
         paintRasters(result.unpainted);
-        result.plan.insert(result.plan.begin(), {frame_.rect(), PaintOp::Fill{pixel::from(Color::rgb(0x000000))}});
+        result.plan.insert(result.plan.begin(), {frame_.rect(), PaintOp::Fill{pixel::from(viewport.backdrop)}});
         return std::move(result.plan);
     }
 

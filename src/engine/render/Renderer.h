@@ -15,8 +15,10 @@ struct Viewport {
     int height = 0;
     /// From stage units to pixels.
     Matrix stageToPixels;
-    /// The part of the stage that is shown; the rest of the frame stays black. Empty shows all that fits.
+    /// The part of the stage that is shown; the rest of the frame shows `backdrop`. Empty shows all that fits.
     Rect visibleStage;
+    /// What shows where nothing is drawn.
+    Color backdrop = Color::rgb(0x000000);
 
     bool operator==(const Viewport&) const = default;
 };

@@ -117,7 +117,9 @@ engine::Point Window::toStage(int x, int y) const {
 engine::Viewport Window::currentViewport() const {
     PixelSize pixels;
     SDL_GetWindowSizeInPixels(sdl_->window.get(), &pixels.width, &pixels.height);
-    return fitViewport(visibleStage_, {std::max(pixels.width, 1), std::max(pixels.height, 1)});
+    engine::Viewport viewport = fitViewport(visibleStage_, {std::max(pixels.width, 1), std::max(pixels.height, 1)});
+    viewport.backdrop = backdrop_;
+    return viewport;
 }
 
 void Window::makeTexture(const engine::Viewport& viewport) {

@@ -17,6 +17,8 @@ public:
     ~Window();
 
     void setIcon(const engine::Image& icon);
+    /// The colour of the window where the stage's drawings do not reach, black until set.
+    void setBackdrop(engine::Color colour) { backdrop_ = colour; }
 
     /// Shows `list`. Only what differs from the last one is painted and uploaded.
     void draw(const engine::DrawList& list);
@@ -35,6 +37,7 @@ private:
     void upload(const engine::PixelRect& area);
 
     engine::Rect visibleStage_;
+    engine::Color backdrop_ = engine::Color::rgb(0x000000);
     std::unique_ptr<Handles> sdl_;
     engine::Renderer painter_;
     PixelSize textureSize_;
