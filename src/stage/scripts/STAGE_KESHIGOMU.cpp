@@ -10,8 +10,8 @@ public:
     using StageScript::StageScript;
 
     void _start() override {
-        initAnimation({openingAnim, bad1Anim_normal, bad1Anim_kuroko, bad2Anim, clearAnim, anim_kuroko, mob1, mob2, ng_ojo,
-                       ng_teacher});
+        initAnimation({openingAnim, bad1Anim_normal, bad1Anim_kuroko, bad2Anim, clearAnim, anim_kuroko, mob1, mob2,
+                       ng_ojo, ng_teacher});
         disableTap({normal_ojo, normal_blue, normal_teacher, normal_kuroko, keshigomu, desk, chair});
         playAnimationAll({mob1, mob2});
         stageAnim.show();
