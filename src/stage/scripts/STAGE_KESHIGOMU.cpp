@@ -10,7 +10,8 @@ public:
     using StageScript::StageScript;
 
     void _start() override {
-        initAnimation({openingAnim, bad1Anim_normal, bad1Anim_kuroko, bad2Anim, clearAnim, anim_kuroko, mob1, mob2});
+        initAnimation({openingAnim, bad1Anim_normal, bad1Anim_kuroko, bad2Anim, clearAnim, anim_kuroko, mob1, mob2,
+                       ng_ojo, ng_teacher});
         disableTap({normal_ojo, normal_blue, normal_teacher, normal_kuroko, keshigomu, desk, chair});
         playAnimationAll({mob1, mob2});
         stageAnim.show();
@@ -19,6 +20,8 @@ public:
         onTap({part("hitArea_keshigomu")}, [this] { isWearing ? fetchUnseen() : fetchInPlainSight(); }).once();
         onTap({part("hitArea_kuroko")}, [this] { takeKuroko(); }).once();
         onDrop(ITEM_KUROKO, part("swipeHitArea_blue"), [this] { dressBlue(); });
+        onDrop(ITEM_KUROKO, normal_ojo, [this] { refuse(normal_ojo, ng_ojo); }).evenIfHidden().refused();
+        onDrop(ITEM_KUROKO, normal_teacher, [this] { refuse(normal_teacher, ng_teacher); }).evenIfHidden().refused();
 
         labelSounds({"SE_OPEN_CLOTH", "SE_NOTICE", "SE_SASA",      "SE_BASA", "SE_NYU",   "SE_CARTAIN",
                      "SE_SHOCK",      "SE_WALK",   "SE_HIKIZURI",  "SE_KATI", "SE_TA_1",  "SE_TA_2",
@@ -49,7 +52,17 @@ private:
         playSE("SE_OPEN_CLOTH");
     }
 
+    /// Neither she nor the teacher will have the costume; each says so, and it goes back.
+    void refuse(Clip& idle, Clip& refusal) {
+        playSE("SE_NG");
+        playRefusal(idle, refusal);
+    }
+
+    /// An ending replaces the idle pictures, so a refusal still running must not bring one back.
+    void endRefusals() { resetSymbol({ng_ojo, ng_teacher}); }
+
     void letOjoTry() {
+        endRefusals();
         gotoBad(1, {.sound = "SE_CHAR_TAP",
                     .hide = {normal_blue, normal_ojo, normal_teacher, desk, chair},
                     .play = {isWearing ? bad1Anim_kuroko : bad1Anim_normal},
@@ -58,6 +71,7 @@ private:
     }
 
     void fetchInPlainSight() {
+        endRefusals();
         closeIn();
         gotoBad(2, {.sound = "SE_PA",
                     .hide = {normal_blue, normal_teacher, keshigomu},
@@ -67,6 +81,7 @@ private:
     }
 
     void fetchUnseen() {
+        endRefusals();
         closeIn();
         gotoClear({.sound = "SE_PA",
                    .hide = {normal_ojo, normal_blue, desk, chair, keshigomu},
@@ -83,6 +98,8 @@ private:
     Clip& normal_ojo = part("normal_ojo");
     Clip& normal_blue = part("normal_blue");
     Clip& normal_teacher = part("normal_teacher");
+    Clip& ng_ojo = part("ng_ojo");
+    Clip& ng_teacher = part("ng_teacher");
     Clip& normal_kuroko = part("normal_kuroko");
     Clip& desk = part("desk");
     Clip& chair = part("chair");
