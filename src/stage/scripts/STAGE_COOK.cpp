@@ -129,7 +129,15 @@ private:
         });
     }
 
+    /// The apprentice, or the three chefs once they have come, look on from inside the ending's own clip.
+    void handOnlookersTo(Clip& ending) {
+        ending.clip("chef").setVisible(normalChef.visible());
+        ending.clip("chefs").setVisible(chefs.visible());
+        hide({normalChef, chefs});
+    }
+
     void cookWithBlue() {
+        handOnlookersTo(bad1Anim);
         gotoBad(1,
                 {.hide = {normal_ojo, normalChefFukidashi}, .play = {bad1Anim, bad1FrontAnim}, .wait = seconds(1.5)});
     }
@@ -152,6 +160,7 @@ private:
     void cookWithGreen() { chefs.visible() && chefs.isOnLastFrame() ? rescueStew() : ruinStew(); }
 
     void ruinStew() {
+        handOnlookersTo(bad3Anim);
         gotoBad(3, {.hide = {normal_ojo, chefs},
                     .play = {bad3Anim, bad3FrontAnim},
                     .wait = seconds(1),
