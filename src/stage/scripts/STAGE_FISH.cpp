@@ -75,9 +75,10 @@ private:
     }
 
     void wakeOctopus() {
-        gotoBad(
-            3,
-            {.sound = "SE_WATER_MOGURU", .hide = {normal_blue, takotsubo}, .play = {bad3Anim}, .wait = seconds(1.5)});
+        gotoBad(3, {.sound = "SE_WATER_MOGURU",
+                    .hide = {normal_ojo, normal_blue, takotsubo},
+                    .play = {bad3Anim},
+                    .wait = seconds(1.5)});
     }
 
     void baitHook() {
