@@ -23,8 +23,8 @@ public:
         onDrop(ITEM_KAPPA, clip("swipeHitArea_blue"), [this] { giveKappaToBlue(); });
 
         labelSounds({"SE_KASA", "SE_OPEN_ENTRANCE", "SE_NOTICE", "SE_KATAKATA", "SE_OPEN_CLOTH", "SE_WALK2_LOOP3",
-                     "SE_WALK_MIZUTAMARI", "SE_WALK", "SE_PUYON", "SE_TAORERU", "SE_NYU", "SE_ATAHUTA", "SE_WATER_SHIBUKI",
-                     "STOP_SE_KATAKATA", "STOP_SE_WALK_MIZUTAMARI"});
+                     "SE_WALK_MIZUTAMARI", "SE_WALK", "SE_PUYON", "SE_TAORERU", "SE_NYU", "SE_ATAHUTA",
+                     "SE_WATER_SHIBUKI", "STOP_SE_KATAKATA", "STOP_SE_WALK_MIZUTAMARI"});
 
         playAnimationAll({anim_rain});
         playSE("SE_RAIN_LOOP");
@@ -34,6 +34,7 @@ public:
 private:
     static constexpr int ITEM_KAPPA = 1;
 
+    /// The doors swing open on the hallway; the locker behind them can be tapped at once.
     void openEntrance() {
         playSE("SE_OPEN_ENTRANCE");
         entrance.hide();
