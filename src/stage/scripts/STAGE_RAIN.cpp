@@ -11,7 +11,7 @@ public:
     using StageScript::StageScript;
 
     void _start() override {
-        initAnimation({bad1Anim, bad2Anim, clearAnim, bad2_after, anim_rain});
+        initAnimation({bad1Anim, bad2Anim, clearAnim, bad2_after, anim_rain, anim_entrance});
         disableTap({normal_ojo, normal_blue, entrance, kasatate});
         hide({hitArea_locker});
 
@@ -24,7 +24,7 @@ public:
 
         labelSounds({"SE_KASA", "SE_OPEN_ENTRANCE", "SE_NOTICE", "SE_KATAKATA", "SE_OPEN_CLOTH", "SE_WALK2_LOOP3",
                      "SE_WALK_MIZUTAMARI", "SE_WALK", "SE_PUYON", "SE_TAORERU", "SE_NYU", "SE_ATAHUTA",
-                     "STOP_SE_KATAKATA", "STOP_SE_WALK_MIZUTAMARI"});
+                     "SE_WATER_SHIBUKI", "STOP_SE_KATAKATA", "STOP_SE_WALK_MIZUTAMARI"});
 
         playAnimationAll({anim_rain});
         playSE("SE_RAIN_LOOP");
@@ -34,9 +34,11 @@ public:
 private:
     static constexpr int ITEM_KAPPA = 1;
 
+    /// The doors swing open on the hallway; the locker behind them can be tapped at once.
     void openEntrance() {
         playSE("SE_OPEN_ENTRANCE");
         entrance.hide();
+        playAside(anim_entrance);
         hitArea_locker.show();
     }
 
@@ -83,6 +85,7 @@ private:
     Clip& normal_blue = clip("normal_blue");
     Clip& anim_rain = clip("anim_rain");
     Clip& entrance = clip("entrance");
+    Clip& anim_entrance = clip("anim_entrance");
     Clip& kasatate = clip("kasatate");
     Clip& hitArea_locker = clip("hitArea_locker");
     Clip& hitArea_kappa = clip("hitArea_kappa");
