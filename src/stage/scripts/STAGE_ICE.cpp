@@ -78,10 +78,12 @@ private:
     void washStick() {
         playSE("SE_WATER_JAGUCHI");
         if (!animJaguchi.visible()) turnFaucet();
+        hide({normal_sp, normal_ojo});  // the washing acts them both
         animWash.gotoAndStop(2);
         playStep(STEP_JAGUCHI_ANIM, animWash, [this] {
             stopSE("SE_WATER_JAGUCHI");
             animWash.hide();
+            show({normal_sp, normal_ojo});
             setWaterRunning(false);
             getItem(ITEM_ATARI_STICK);
         });
