@@ -106,7 +106,7 @@ private:
             show(livingRoomCast);
             show({hitArea_fukuro, swipeHitArea_dish, swipeHitArea_dogs});
         } else {
-            showFrame(dish, DISH_WITH_BONE);
+            feedDogs();
             show({normal_blue_3men, hitArea_window, hitArea_security, swipeHitArea_security});
             rightBtnOnFlg = true;
         }
@@ -135,14 +135,14 @@ private:
 
     void dropSnowman() {
         playSE("SE_SASA");
-        entotsu.hide();
+        hide({entotsu, normal_blue_1men});  // he carries it over in the animation
         setStartBtnShown(false);
         playStep(STEP_YUKIDARUMA_FALL_ANIM, anim_yukidaruma_fall, [this] { returnToRoof(); });
     }
 
     void returnToRoof() {
         anim_yukidaruma_fall.hide();
-        entotsu.show();
+        show({entotsu, normal_blue_1men});
         putFireOut();
         moveTo(ROOF_Y);
         // The step waits for the move, so that one which ends under a pop-up cannot resume the stage.
@@ -194,9 +194,15 @@ private:
         });
     }
 
+    /// The dish's second frame is the dogs after their dinner, who go on gnawing and dozing.
+    void feedDogs() {
+        holdFrame(dish, DISH_WITH_BONE);
+        dish.show();
+    }
+
     void sneakToDoor() {
         anim_blue_2men_clear.hide();
-        showFrame(dish, DISH_WITH_BONE);
+        feedDogs();
         playStep(STEP_OP_3MEN, openingAnim_3men, [this] {
             openingAnim_3men.hide();
             beginPhase(PHASE_DOOR);
