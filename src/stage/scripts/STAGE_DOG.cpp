@@ -13,7 +13,7 @@ public:
 
     void _start() override {
         initAnimation({openingAnim, normal_ojo, ojoFukidashi, normal_dog, animDog, bone_dog, normal_sand, animSandDig,
-                       bad1Anim, bad2Anim, bad3Anim, clearAnim});
+                       bad1Anim, bad2Anim, bad3Anim, clearAnim, ng_ojo});
         disableTap({normal_sp, scop});
         playAnimationAll({normal_dog});
         normal_sand.show();
@@ -28,6 +28,7 @@ public:
         onDrop(ITEM_BONE, clip("stageAnim.swipeHitArea_ojo"), [this] { giveBoneToOjo(); });
         onDrop(ITEM_BONE, hitArea_dog, [this] { giveBoneToDog(); });
         onDrop(ITEM_BALL, swipeHitArea_sp, [this] { throwBall(); });
+        onDrop(ITEM_BALL, clip("stageAnim.swipeHitArea_ojo"), [this] { pointAtButler(); }).refused();
 
         labelSounds({"SE_SHOCK",  "SE_DOG_WAN", "SE_DOG_KUN", "SE_DOG_LOW",        "SE_NG",     "SE_SASA",
                      "SE_PUYON",  "SE_ZA_SOFT", "SE_JARI",    "SE_FALL_SOMETHING", "SE_NOTICE", "SE_SWING",
@@ -50,6 +51,26 @@ private:
         playFrom(ojoFukidashi, "open");
     }
 
+    /// The butler and the young lady act in the step's clip, and come back to their idle pictures when it ends.
+    void playWithEveryone(int step, Clip& scene, Action then) {
+        endRefusal();
+        hide({normal_sp, normal_ojo, ojoFukidashi});
+        playStep(step, scene, [this, then = std::move(then)] {
+            normal_sp.show();
+            missFrancois();
+            then();
+        });
+    }
+
+    /// She throws nothing herself; she points the ball at the butler, and it goes back.
+    void pointAtButler() {
+        playSE("SE_NG");
+        playRefusal(normal_ojo, ng_ojo);
+    }
+
+    /// An ending or a step replaces her idle picture, so a refusal still running must not bring it back.
+    void endRefusal() { resetSymbol({ng_ojo}); }
+
     void takeScop() {
         scop.hide();
         getItem(ITEM_SCOP);
@@ -65,12 +86,12 @@ private:
         stopSE("SE_KISIMI");
         playSE("SE_PAKA_SMALL");
         normal_sand.hide();
-        playStep(STEP_SCOP_ANIM, animSandDig, [this] { getItem(ITEM_BONE); });
+        playWithEveryone(STEP_SCOP_ANIM, animSandDig, [this] { getItem(ITEM_BONE); });
     }
 
     void giveBoneToDog() {
         normal_dog.hide();
-        playStep(STEP_DOG_ANIM, animDog, [this] { hitArea_ball.show(); });
+        playWithEveryone(STEP_DOG_ANIM, animDog, [this] { hitArea_ball.show(); });
     }
 
     void takeBall() {
@@ -80,6 +101,7 @@ private:
     }
 
     void passOffWhiteDog() {
+        endRefusal();
         gotoBad(1, {.sound = "SE_JARI",
                     .hide = {normal_sp, normal_ojo, normal_dog, ojoFukidashi},
                     .play = {bad1Anim},
@@ -87,16 +109,19 @@ private:
     }
 
     void giveBoneToButler() {
+        endRefusal();
         gotoAndPlay("BAD2");
         gotoBad(2, {.hide = {normal_sp, normal_ojo, ojoFukidashi}, .play = {bad2Anim}, .wait = seconds(1.5)});
     }
 
     void giveBoneToOjo() {
+        endRefusal();
         gotoBad(3,
                 {.hide = {normal_sp, normal_ojo, normal_dog, ojoFukidashi}, .play = {bad3Anim}, .wait = seconds(1.5)});
     }
 
     void throwBall() {
+        endRefusal();
         gotoAndPlay("CLEAR");
         gotoClear({.hide = {normal_sp, normal_ojo, ojoFukidashi}, .play = {clearAnim}, .wait = seconds(1)});
     }
@@ -105,6 +130,7 @@ private:
     Clip& normal_ojo = clip("stageAnim.normal_ojo");
     Clip& ojoFukidashi = clip("stageAnim.ojoFukidashi");
     Clip& normal_sp = clip("stageAnim.normal_sp");
+    Clip& ng_ojo = clip("stageAnim.ng_ojo");
     Clip& normal_dog = clip("stageAnim.normal_dog");
     Clip& animDog = clip("stageAnim.animDog");
     Clip& bone_dog = clip("stageAnim.bone_dog");
