@@ -115,8 +115,11 @@ private:
 
     void cutCurtain() {
         playSE("SE_SASA");
-        normal_cartain.hide();
-        playScene(STEP_CARTAIN_CUT_ANIM, anim_cartain_cut, [this] { getItem(ITEM_CARTAIN_CLOTH); });
+        hide({normal_cartain, normal_green});
+        playScene(STEP_CARTAIN_CUT_ANIM, anim_cartain_cut, [this] {
+            normal_green.show();
+            getItem(ITEM_CARTAIN_CLOTH);
+        });
     }
 
     void sewDress() {
@@ -143,12 +146,12 @@ private:
     }
 
     void groomDoll(int step, Clip& scene, const char* look) {
-        hide({normal_blue, normal_doll, gomibako});
+        hide({normal_blue, normal_doll, gomibako, normal_ojo});
         playScene(step, scene, [this, &scene, look] {
             hide({scene, hitArea_blue});
             showFrame(normal_blue, BLUE_HOPEFUL);
             showLook(look);
-            show({normal_doll, gomibako});
+            show({normal_doll, gomibako, normal_ojo});
         });
     }
 
@@ -166,7 +169,7 @@ private:
 
     void callExorcist() {
         gotoBad(3, {.sound = "SE_CHAR_TAP",
-                    .hide = {normal_ojo, phone},
+                    .hide = {normal_ojo, normal_blue, phone},
                     .play = {bad3Anim},
                     .until = "GOTO_RESULT",
                     .wait = seconds(1)});
@@ -174,7 +177,7 @@ private:
 
     void cutBear() {
         gotoBad(4, {.sound = "SE_SASA",
-                    .hide = {normal_ojo, normal_doll, normal_bear, anim_moya},
+                    .hide = {normal_ojo, normal_blue, normal_doll, normal_bear, anim_moya},
                     .play = {withHaze(bad4Anim)},
                     .wait = seconds(1)});
     }
