@@ -162,7 +162,9 @@ private:
     }
 
     void scoldDoll() {
-        gotoBad(1, {.hide = {normal_ojo, normal_doll, anim_moya}, .play = {withHaze(bad1Anim)}, .wait = seconds(1.5)});
+        gotoBad(1, {.hide = {normal_ojo, normal_blue, normal_doll, anim_moya},
+                    .play = {withHaze(bad1Anim)},
+                    .wait = seconds(1.5)});
     }
 
     void throwDollAway() { gotoBad(2, aroundTheChair(bad2Anim, seconds(1))); }
