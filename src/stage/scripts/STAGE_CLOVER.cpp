@@ -81,7 +81,9 @@ private:
         playSE("SE_CHAR_TAP");
         anim_ojo_mushimegane.hide();
         if (isSetMushimeganeOjo) return gotoClear({.hide = everybody, .play = {clearAnim}, .wait = seconds(1.5)});
-        gotoBad(1, {.hide = {normal_ojo, normal_blue}, .play = {bad1Anim_ojo, bad1Anim_blue}, .wait = seconds(1.5)});
+        gotoBad(1, {.hide = {normal_ojo, normal_blue, normal_yellow, normal_green},
+                    .play = {bad1Anim_ojo, bad1Anim_blue},
+                    .wait = seconds(1.5)});
     }
 
     void giveMagnifierToBlue() {
@@ -89,12 +91,17 @@ private:
         gotoBad(2, {.sound = "SE_CHA", .hide = everybody, .play = {bad2Anim}, .wait = seconds(1.5)});
     }
 
-    void searchGrass() { gotoBad(3, {.hide = {normal_pink, glass}, .play = {bad3Anim}, .wait = seconds(1.5)}); }
+    void searchGrass() {
+        gotoBad(3,
+                {.hide = {normal_pink, glass, normal_yellow, normal_green}, .play = {bad3Anim}, .wait = seconds(1.5)});
+    }
 
     Clip& openingAnim = clip("openingAnim");
     Clip& normal_ojo = clip("normal_ojo");
     Clip& normal_blue = clip("normal_blue");
     Clip& normal_pink = clip("normal_pink");
+    Clip& normal_yellow = clip("normal_yellow");
+    Clip& normal_green = clip("normal_green");
     Clip& normal_osana = clip("normal_osana");
     Clip& normal_buterfly = clip("normal_buterfly");
     Clip& anim_butterfly1 = clip("anim_butterfly1");
@@ -113,8 +120,7 @@ private:
     Clip& hitArea_butterfly2 = clip("hitArea_butterfly2");
     Clip& hitArea_mushimegane = clip("hitArea_mushimegane");
     Clip& swipeHitArea_blue = clip("swipeHitArea_blue");
-    const Clips everybody{normal_ojo,           normal_osana, normal_blue, clip("normal_yellow"),
-                          clip("normal_green"), normal_pink};
+    const Clips everybody{normal_ojo, normal_osana, normal_blue, normal_yellow, normal_green, normal_pink};
     bool isSetMushimeganeOjo = false;
 };
 

@@ -104,7 +104,10 @@ private:
     }
 
     void playUntaught() {
-        gotoBad(1, {.hide = {normal_ojo, normal_teacher}, .play = {bad1Anim}, .wait = seconds(1), .onResult = musicIn});
+        gotoBad(1, {.hide = {normal_ojo, normal_teacher, normal_pink, normal_green},
+                    .play = {bad1Anim},
+                    .wait = seconds(1),
+                    .onResult = musicIn});
     }
 
     void lecture() {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "stage/StageScript.h"
 
 namespace stage {
@@ -67,6 +69,14 @@ private:
         return others;
     }
 
+    /// Those whom a bad ending draws acting, after `others`: the dwarfs, the prince and his rock, and the witch
+    /// for as long as the bag is shut. Once it is open she may hold the jewel, and the ending leaves her be.
+    Clips actorsAnd(Clips others) {
+        others.insert(others.end(), {normal_osana, rock});
+        if (!isTorn) others.push_back(normal_witch);
+        return dwarfsAnd(std::move(others));
+    }
+
     void takeScissors() {
         hasami.hide();
         getItem(ITEM_HASAMI);
@@ -99,18 +109,21 @@ private:
         playStepWithBarDown(step, spell, [this, pickaxe] { getItem(pickaxe); });
     }
 
-    void giveStoneToOjo() { gotoBad(1, {.hide = dwarfsAnd({normal_ojo}), .play = {bad1Anim}, .wait = seconds(1.5)}); }
+    /// The jewel is still in hand, so the witch has not been paid.
+    void giveStoneToOjo() {
+        gotoBad(1, {.hide = actorsAnd({normal_ojo, normal_witch}), .play = {bad1Anim}, .wait = seconds(1.5)});
+    }
 
     void breakPickaxe() {
         gotoBad(2, {.sound = "SE_SASA",
-                    .hide = dwarfsAnd({}),
+                    .hide = actorsAnd({}),
                     .play = {isTorn ? bad2Anim_torn : bad2Anim_normal},
                     .wait = seconds(1.5)});
     }
 
     void pokeOjo() {
         gotoBad(3, {.sound = "SE_PUYON",
-                    .hide = dwarfsAnd({normal_ojo}),
+                    .hide = actorsAnd({normal_ojo}),
                     .play = {isTorn ? bad3Anim_torn : bad3Anim_normal},
                     .wait = seconds(1.5)});
     }
