@@ -1,6 +1,8 @@
 #include "menu/FooterMC.h"
 #include "menu/MenuFixture.h"
 #include "menu/select/SelectWakuBaseMC.h"
+#include "services/MyAnalytics.h"
+#include "shell/MainShori.h"
 
 namespace menu {
 namespace {
@@ -112,6 +114,33 @@ TEST_F(Select, NoticesComeOneAfterAnotherAndOnlyOnce) {
     goTo(SceneId::SELECT);
     EXPECT_FALSE(isOpen("ReviewPop"));
     EXPECT_FALSE(isOpen("AboutAdPop"));
+}
+
+TEST_F(Select, ANoticeAsksOnceMoreAfterAFirstRefusalAndSendsTheSecondAnswerApart) {
+    const auto& sent = app.main().mainShori->analytics->sentUniqueEvents();
+    clearThrough(5);
+    goTo(SceneId::SELECT);
+    app.step(SETTLE_FRAMES);
+    tap("ReviewPop._dialogMC._questionMC._madaBtn");
+    EXPECT_EQ(pro().getReviewFlg(), 1);
+    EXPECT_THAT(sent, testing::IsEmpty()) << "the review prompt sends nothing";
+    tap("ReviewPop._dialogMC._endMC._closeBtn");
+    app.step(SETTLE_FRAMES);
+    tap("AboutAdPop._dialogMC._closeBtn");
+
+    clearThrough(30);
+    pro().setStageSelectNo(31);
+    pro().setLastEndFlg();
+    goTo(SceneId::SELECT);
+    app.step(SETTLE_FRAMES);
+    EXPECT_FALSE(isOpen("ReviewPop"));
+    tap("StickerYuudouMI._dialogMC.stickerPop.OKbtn");
+    ASSERT_TRUE(part("StickerYuudouMI._dialogMC._questionMC").visible()) << "the review is still open";
+    tap("StickerYuudouMI._dialogMC._questionMC._tumaranaBtn");
+    EXPECT_EQ(pro().getReviewFlg(), progress::Pro::PROMPT_DONE);
+    EXPECT_THAT(sent, testing::ElementsAre("ReviewTumaranai2"));
+    tap("StickerYuudouMI._dialogMC._endMC._closeBtn");
+    EXPECT_FALSE(isOpen("StickerYuudouMI"));
 }
 
 }  // namespace
