@@ -159,6 +159,14 @@ void MySoundManager::rePlaySEAll(bool fromSystem) {
     if (!effects_.paused.any() && !isSuspended()) effects_.forEach(&MySound::_rePlay);
 }
 
+void MySoundManager::dropPausedSEAll() {
+    if (!effects_.paused.game) return;
+    effects_.paused.set(false, false);
+    effects_.forEach([this](MySound& effect) {
+        if (effect.isChudan()) stop(effect);
+    });
+}
+
 void MySoundManager::switchVolume(Kind& kind, bool on) {
     if (!isSuspended()) kind.forEach(on ? &MySound::volumeEnable : &MySound::volumeDisable);
 }

@@ -53,6 +53,8 @@ public:
     void rePlayBGM(bool fromSystem = false);
     void chudanSEAll(bool fromSystem = false);
     void rePlaySEAll(bool fromSystem = false);
+    /// Ends the game's pause of the effects without resuming them: the effects it held are stopped.
+    void dropPausedSEAll();
 
     /// The player's switch: sounds run on at volume 0, and fades stand still.
     void volOffBGM() { switchVolume(music_, false); }

@@ -27,6 +27,7 @@ public:
     void rePlayBGM(bool fromSystem = false) { sm.rePlayBGM(fromSystem); }
     void chudanSEAll(bool fromSystem = false) { sm.chudanSEAll(fromSystem); }
     void rePlaySEAll(bool fromSystem = false) { sm.rePlaySEAll(fromSystem); }
+    void dropPausedSEAll() { sm.dropPausedSEAll(); }
 
     void volOffBGM() { sm.volOffBGM(); }
     void volOnBGM() { sm.volOnBGM(); }

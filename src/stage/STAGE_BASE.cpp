@@ -30,6 +30,8 @@ void STAGE_BASE::play_loop() {
 }
 
 void STAGE_BASE::_remove() {
+    // A stage left while paused must not keep the effects of the next screens paused too.
+    if (pausedStep_) main.soundMaster->dropPausedSEAll();
     main.buttonManager->removeEventListenerAll(*this);
     McUtil::stopAllClips(*this);
     animations_.clear();

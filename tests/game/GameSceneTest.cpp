@@ -68,6 +68,17 @@ TEST_F(GameScene, TheResultWaitsForAMenuOpenedAtTheLastMoment) {
     framesUntil([&] { return scene().pops().result() != nullptr; });
 }
 
+TEST_F(GameScene, EffectsComeBackFromASuspensionAfterAStageWasLeftFromItsMenu) {
+    retry("RAIN");
+    openMenu();
+    retry("RAIN");
+    main().soundMaster->playSE("SE_RAIN_LOOP");
+    app.suspend();
+    app.resume();
+    app.step();
+    EXPECT_TRUE(isSounding("SE_RAIN_LOOP"));
+}
+
 TEST_F(GameScene, TheSoundButtonSwitchesTheSoundAndItsFace) {
     retry("RAIN");
     engine::Clip& button = scene().clip("headerPop.header._soundBtn");
