@@ -35,6 +35,23 @@ TEST_F(ItemBar, AUsedItemLeavesNoGapAndARefusedOneReturnsToItsSlot) {
     EXPECT_THAT(slots(), ElementsAre(1, 3, 4, 0, 0));
 }
 
+TEST_F(ItemBar, AnItemHeldWhenTheStageEndsGoesDownWithTheBarAndBackToItsSlot) {
+    Probe& probe = playHolding({1, 2});
+    app.press(slot(2).globalBounds().centre());
+    app.moveTo(probe.swipeHitArea_a.globalBounds().centre() + engine::Point{0, game::ItemBar::DRAG_LIFT});
+    app.step();
+    const auto isDragged = [](const auto& child) { return dynamic_cast<const game::ItemMC*>(child.get()); };
+    const engine::DisplayObject& held = **std::ranges::find_if(scene().children(), isDragged);
+    ASSERT_TRUE(held.visible());
+    probe.gotoBad(2, {.play = {probe.refusal}});
+    framesUntil([&] { return !isUp(); });
+    EXPECT_FALSE(held.visible());
+    app.step(30);
+    app.release(app.runtime().pointerPosition());
+    app.step();
+    EXPECT_THAT(slots(), ElementsAre(1, 2, 0, 0, 0)) << "the ending refuses it";
+}
+
 TEST_F(ItemBar, LowersWithTheLastItemAndRisesWhenTheNextPopUpIsAnswered) {
     Probe& probe = playHolding({2});
     drag(slot(1), probe.swipeHitArea_a);
