@@ -80,6 +80,11 @@ Node Node::makeScalar(std::string text) const {
     return node;
 }
 
+// Not a default argument: clang would make the vector of entries before `Entry` is complete.
+Node Node::makeList() const {
+    return makeList({});
+}
+
 Node Node::makeList(std::vector<Node> items) const {
     Node node = make(Kind::LIST);
     node.items_ = std::move(items);

@@ -33,7 +33,8 @@ public:
 
     /// Other values written at the same place.
     Node makeScalar(std::string text) const;
-    Node makeList(std::vector<Node> items = {}) const;
+    Node makeList() const;
+    Node makeList(std::vector<Node> items) const;
     Node makeMap() const;
 
     /// False for a missing or null value.
