@@ -89,6 +89,7 @@ void SaveTransfer::confirmDownload(std::string_view file, const Ticket& ticket,
     database_._close();
     postFile(COMPARE, file, ticket, [this, ticket, answer](Form reply) {
         if (!MyHTTP::succeeded(std::move(reply)) || !installDownload(ticket)) {
+            database_.files().disk.remove(database_.files().download);
             resumeSaving();
             return answer(false);
         }

@@ -175,6 +175,7 @@ TEST_F(Transfer, SavingGoesOnAfterAnImportThatFailsLate) {
 
         EXPECT_EQ(fetch(device, ticket), false);
         device.files.failWrites = false;
+        EXPECT_FALSE(fs::exists(device.download));
         expectMineGoesOn();
         EXPECT_EQ(device.so->data["before"], Value(mishap));
         EXPECT_EQ(device.so->data["meanwhile"], Value(mishap));

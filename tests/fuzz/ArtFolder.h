@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/art/Library.h"
+#include "standin/TemporaryFolder.h"
+
+namespace fuzz {
+
+/// A small art folder that lasts for the whole run: one stage folder whose files each input rewrites, beside a
+/// shared sheet of drawings. A new library reads it for each input, as a start reads the game's art.
+class ArtFolder {
+public:
+    static constexpr const char* SHAPES = R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+        <g id="square" transform="translate(500 500)"><rect class="paint" width="20" height="20" fill="#f00"/></g>
+        <g id="ring"><circle r="40" fill="none" stroke="#00f" stroke-width="10"/></g>
+        <g id="eye_open"><rect width="4" height="4"/></g>
+        <g id="eye_shut"><rect width="4" height="1"/></g>
+    </svg>)svg";
+
+    /// `more` holds further files, by name.
+    explicit ArtFolder(const std::map<std::string, std::string>& more = {}) {
+        write("props/shapes.svg", SHAPES);
+        for (const auto& [file, text] : more) {
+            write(file, text);
+        }
+    }
+
+    /// Writes `file`, relative to the folder, and forgets the library that was read before.
+    void write(const std::string& file, std::string_view text) {
+        library_.reset();
+        const auto path = folder_.path() / file;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    engine::Library& library() { return library_ ? *library_ : library_.emplace(folder_.path()); }
+
+private:
+    standin::TemporaryFolder folder_;
+    std::optional<engine::Library> library_;
+};
+
+}  // namespace fuzz
