@@ -1,3 +1,6 @@
+#include <optional>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "engine/display/TextField.h"
@@ -40,9 +43,10 @@ TEST(Tables, HoldTheWholeGameInCharactersThatTheFontHas) {
 }
 
 TEST(Tables, ABrokenOneStopsTheStartBeforeTheSaveIsTouched) {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {Tables::HINT_FILE, nullptr, "hintData.txt"},
+    const std::tuple<const char*, std::optional<std::string>, const char*> cases[] = {
+        {Tables::HINT_FILE, std::nullopt, "hintData.txt"},
         {Tables::STAGE_FILE, "no\ttag\n", "stageData.txt, row 1"},
+        {Tables::STAGE_FILE, "no\ttag\n1" + std::string(1'000'000, '\t') + "x\n", "stageData.txt, row 1"},
         {Tables::STICKER_FILE, "no\ttag\n1\tPARASOL\ta\tb\t1\n2\tRAIN\ta\n", "stickerData.txt, row 2"},
     };
     for (const auto& [file, content, complaint] : cases) {
@@ -51,7 +55,7 @@ TEST(Tables, ABrokenOneStopsTheStartBeforeTheSaveIsTouched) {
         const fs::path copy = app.device.files.useEmptyAssetFolder() / "textfile";
         fs::copy(real, copy);
         fs::remove(copy / file);
-        if (content) app.device.files.write(copy / file, content);
+        if (content) app.device.files.write(copy / file, *content);
 
         EXPECT_THAT([&] { app.start(); }, testing::ThrowsMessage<TableError>(testing::HasSubstr(complaint)));
         EXPECT_FALSE(fs::exists(app.device.files.storageFolder() / "zibDB.db"));

@@ -23,6 +23,9 @@ TEST(Str, TrimsEachLineAndSwallowsBlankOnes) {
         EXPECT_EQ(Str::trim(text), trimmed) << '"' << text << '"';
     }
     EXPECT_EQ(Str::trim(" a |b　c", true), "abc");
+    // A long run inside a line once took its length squared.
+    const std::string wide = "a" + std::string(1'000'000, '\t') + "b";
+    EXPECT_EQ(Str::trim(wide), wide);
 }
 
 TEST(Str, TrimLineBreaksLeavesTabsAndTheInsideAlone) {

@@ -59,8 +59,17 @@ std::string trim(std::string_view text, bool all) {
     std::string kept;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t next = endOfTrimmed(text, at, all);
-        if (next == at) kept += text[at];
-        at = std::max(next, at + 1);
+        if (next > at) {
+            at = next;
+            continue;
+        }
+        // A run that stays, and holds no line feed, stays whole: measured again from each of its characters, a long
+        // one would cost its length squared.
+        const std::size_t runEnd = skip(text, at, TRIM_CHARACTERS);
+        const bool inOneLine = text.substr(at, runEnd - at).find('\n') == std::string_view::npos;
+        const std::size_t keptEnd = inOneLine ? std::max(runEnd, at + 1) : at + 1;
+        kept.append(text.substr(at, keptEnd - at));
+        at = keptEnd;
     }
     return kept;
 }
