@@ -1,7 +1,10 @@
 #include "save/SaveFiles.h"
 
+#include <fmt/core.h>
+
 #include "platform/Files.h"
 #include "save/Database.h"
+#include "tarnkit/core/Log.h"
 
 namespace save {
 
@@ -59,6 +62,11 @@ bool SaveFiles::copyBackupToLive() {
 }
 
 bool SaveFiles::copyChecked(const Path& from, const Path& to) {
+    if (const auto size = disk.size(from); size && *size > MAX_COPIED_BYTES) {
+        tarnkit::Log::logError("SaveFiles", fmt::format("{}: {} bytes are more than a save holds; it is not copied",
+                                                        from.string(), *size));
+        return false;
+    }
     const Path draft = withSuffix(to, ".new");
     const bool copied = disk.copy(from, draft) && Database::tryOpen(draft, Database::Mode::READ_ONLY);
     if (copied && moveOver(draft, to)) return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ namespace save {
 class SaveFiles {
 public:
     using Path = std::filesystem::path;
+
+    /// A save holds some kilobytes. A larger file, such as one that a damaged journal has stretched, is never copied.
+    static constexpr std::uint64_t MAX_COPIED_BYTES = 64'000'000;
 
     SaveFiles(platform::Files& files, const std::string& appPrefix);
 

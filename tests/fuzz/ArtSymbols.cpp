@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     art.write(FILE_NAME, fuzz::asText(data, size));
     engine::Library& library = art.library();
 
-    const engine::ArtReport report = engine::checkArt(library);
+    const engine::ArtReport report = engine::checkArt(library, {"A"});
     for (const std::string& problem : report.problems) {
         fuzz::check(problem.starts_with(FILE_NAME), "a problem names no file: " + problem);
     }

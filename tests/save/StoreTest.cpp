@@ -170,6 +170,11 @@ TEST_F(Store, TheBackupSurvivesAFailedCopyAndALiveFileThatWentBad) {
     EXPECT_FALSE(device.so->backupEXE());
     writeFile(device.live, "");
     EXPECT_FALSE(device.so->backupEXE());
+    // A damaged journal can leave a sound file with a vast empty tail, which must not be read into memory.
+    writeFile(device.live, *goodLive);
+    fs::resize_file(device.live, std::uintmax_t{1} << 38);
+    EXPECT_FALSE(device.so->backupEXE());
+    EXPECT_TRUE(device.log.contains("zibDB.db: 274877906944 bytes are more than a save holds"));
     EXPECT_EQ(device.files.read(device.backup), goodBackup);
 
     writeFile(device.live, *goodLive);
