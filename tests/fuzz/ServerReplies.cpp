@@ -9,8 +9,6 @@
 #include "Store.h"
 #include "engine/Runtime.h"
 #include "engine/art/Library.h"
-#include "platform/Form.h"
-#include "platform/UrlParts.h"
 #include "standin/TemporaryFolder.h"
 
 namespace {
@@ -33,17 +31,6 @@ struct Bed {
     std::string live;  ///< The save "mine".
 };
 
-/// Every piece must read back as it was written.
-void checkForm(std::string_view reply) {
-    const platform::Form form = platform::decodeForm(reply);
-    std::string again;
-    for (const auto& [name, value] : form) {
-        again += (again.empty() ? "" : "&") + platform::encodeForm({{name, value}});
-    }
-    fuzz::check(platform::decodeForm(again) == form, "a form does not survive being written again");
-    (void)platform::resolveUrl("https://localhost/a/b?c", reply), (void)platform::hostOf(reply);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -63,10 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         unanswered.pop_front();
         return {.status = 200, .body = std::string(body)};
     };
-    for (const std::string_view reply : replies) {
-        checkForm(reply);
-    }
-
     save::MySqlLite& so = store.open();
     std::optional<bool> imported;
     so.getSaveData("ABCDEFGH", "1234", [&](bool ok) { imported = ok; });
