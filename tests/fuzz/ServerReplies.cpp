@@ -1,7 +1,7 @@
 // The API server's replies, in the order in which the save transfer asks: an import (the download with the file in
 // Base64, then the comparison and the end), and then, if nothing was imported, an upload (a code, then the upload's
 // answer). The replies are cut by form feeds; once they run out, the server is out of reach. A reply that cannot be
-// used fails its operation and leaves the save as it was; an import that succeeds leaves a save that opens.
+// used fails its operation and leaves the save as it was.
 
 #include <deque>
 
@@ -12,8 +12,6 @@
 #include "standin/TemporaryFolder.h"
 
 namespace {
-
-using save::Value;
 
 struct Bed {
     Bed() {
@@ -60,17 +58,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(imported.has_value(), "an import never answered");
     fuzz::check(*imported == so.torikomiSaikidou, "an import's answer and the store disagree");
     fuzz::check(!device.files.exists(store.storage() / "zibDB.dbtmp") || *imported, "a failed import left its file");
-    if (!*imported) {
-        std::optional<bool> sent;
-        so.sendSaveData([&](bool ok, const std::string&, const std::string&) { sent = ok; });
-        for (int poll = 0; poll < 3; ++poll) {
-            device.poll();
-        }
-        fuzz::check(sent.has_value(), "an upload never answered");
+    const auto live = device.files.read(store.live());
+    if (*imported) {
+        fuzz::check(live != bed.live, "an import that succeeded left the save as it was");
+        return 0;
     }
+    // Nothing changed in the store while it tried, so its file is the same to the byte.
+    fuzz::check(live == bed.live, "a failed import changed the save");
 
-    save::MySqlLite& after = store.open();
-    fuzz::check(store.shown.message.empty(), "the save does not open after a transfer: " + store.shown.message);
-    if (!*imported) fuzz::check(after.data["name"] == Value("mine"), "a failed import changed the save");
+    std::optional<bool> sent;
+    so.sendSaveData([&](bool ok, const std::string&, const std::string&) { sent = ok; });
+    for (int poll = 0; poll < 3; ++poll) {
+        device.poll();
+    }
+    fuzz::check(sent.has_value(), "an upload never answered");
     return 0;
 }

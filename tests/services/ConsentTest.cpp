@@ -120,7 +120,9 @@ TEST(Consent, StatusEventsThatCannotBeReadAreDropped) {
     for (const char* code : {"", "hello", "consent_info_x", "consent_form_load_x"})
         app.phone.consent.send(code, failure(1));
     for (const char* code : {"consent_info_update_failure", "consent_form_load_failure", "consent_form_dismissed"}) {
-        for (const char* level : {"{", "[]", R"({"error_code":"3","message":""})", R"({"error_code":3})"}) {
+        for (const char* level : {"{", "[]", R"({"error_code":"3","message":""})", R"({"error_code":3})",
+                                  R"({"error_code":1e40,"message":""})", R"({"error_code":4294967299,"message":""})",
+                                  R"({"error_code":2.5,"message":""})"}) {
             app.phone.consent.send(code, level);
         }
     }

@@ -1,5 +1,8 @@
 #include "services/ump/UMP.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -17,16 +20,30 @@ using platform::valueOr;
 
 constexpr const char* NO_CHANNEL = "Context is null.";
 
+/// Nothing for a number with a fraction or beyond an int, which is no code of either phone.
+std::optional<int> codeIn(const nlohmann::json& number) {
+    constexpr std::int64_t LEAST = std::numeric_limits<int>::min();
+    constexpr std::int64_t MOST = std::numeric_limits<int>::max();
+    if (number.is_number_unsigned()) {
+        const auto code = number.get<std::uint64_t>();
+        return code <= MOST ? std::optional(static_cast<int>(code)) : std::nullopt;
+    }
+    if (!number.is_number_integer()) return std::nullopt;
+    const auto code = number.get<std::int64_t>();
+    return code >= LEAST && code <= MOST ? std::optional(static_cast<int>(code)) : std::nullopt;
+}
+
 /// Nothing when `level` is not the JSON of a failure.
 std::optional<FormError> readFailure(const std::string& level, std::string (*convert)(int)) {
     try {
         const auto failure = nlohmann::json::parse(level);
-        const int number = failure.at("error_code");
-        return FormError(number, convert(number), failure.at("message"));
+        if (const auto number = codeIn(failure.at("error_code"))) {
+            return FormError(*number, convert(*number), failure.at("message"));
+        }
     } catch (const nlohmann::json::exception&) {
-        Log::w("readFailure() @ Unreadable failure => " + level);
-        return std::nullopt;
     }
+    Log::w("readFailure() @ Unreadable failure => " + level);
+    return std::nullopt;
 }
 
 bool contains(std::string_view text, std::string_view part) {
