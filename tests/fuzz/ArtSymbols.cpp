@@ -3,7 +3,6 @@
 // it reads without a problem can be shown and played.
 
 #include "ArtFolder.h"
-#include "platform/AssetFolder.h"
 #include "Fuzz.h"
 #include "engine/Runtime.h"
 #include "engine/art/ArtCheck.h"
@@ -12,6 +11,7 @@
 #include "engine/art/Loader.h"
 #include "engine/art/RigReader.h"
 #include "engine/display/Clip.h"
+#include "platform/AssetFolder.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ std::map<std::string, std::string> sheets() {
     std::map<std::string, std::string> files;
     for (const char* sheet : {"effects/weather.svg", "effects/mishaps.svg", "effects/effects.svg"}) {
         std::ifstream in(platform::findAssetFolder() / "art" / sheet, std::ios::binary);
-        files["props/" + std::filesystem::path(sheet).filename().string()].assign(std::istreambuf_iterator<char>(in), {});
+        files["props/" + std::filesystem::path(sheet).filename().string()].assign(std::istreambuf_iterator<char>(in),
+                                                                                  {});
     }
     return files;
 }

@@ -24,20 +24,19 @@ public:
         std::function<void()> onButton;
     };
 
-    explicit Store(platform::DeviceKind device = platform::DeviceKind::WINDOWS)
-        : device_({.device = device}) {
+    explicit Store(platform::DeviceKind device = platform::DeviceKind::WINDOWS) : device_({.device = device}) {
         // The master file of a phone comes with the app; a desktop makes its own.
         const auto assets = device_.files.useEmptyAssetFolder();
         if (device != platform::DeviceKind::WINDOWS) {
-            std::filesystem::copy_file(platform::findAssetFolder() / "zibDB_Master.db",
-                                       assets / "zibDB_Master.db");
+            std::filesystem::copy_file(platform::findAssetFolder() / "zibDB_Master.db", assets / "zibDB_Master.db");
         }
     }
 
     /// Ends the store, if there is one, and opens it again.
     save::MySqlLite& open() {
         close();
-        store_ = std::make_unique<save::MySqlLite>(device_.platform(), "zib", APP_ID, std::make_unique<Recorder>(shown));
+        store_ =
+            std::make_unique<save::MySqlLite>(device_.platform(), "zib", APP_ID, std::make_unique<Recorder>(shown));
         return *store_;
     }
     void close() {

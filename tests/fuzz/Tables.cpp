@@ -1,11 +1,12 @@
 // The three tables of textfile/, as one input: stageData.txt, hintData.txt and stickerData.txt, cut by form feeds.
 // Each either loads, and then every reader answers for every number, or is refused with the file and row named.
 
+#include "progress/Tables.h"
+
 #include <algorithm>
 
 #include "Fuzz.h"
 #include "MemoryFiles.h"
-#include "progress/Tables.h"
 #include "progress/TextManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
