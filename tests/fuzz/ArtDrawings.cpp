@@ -6,6 +6,7 @@
 #include "Fuzz.h"
 #include "engine/art/ArtCheck.h"
 #include "engine/art/Catalog.h"
+#include "engine/art/Drawing.h"
 #include "engine/art/Folder.h"
 #include "engine/art/Loader.h"
 #include "engine/art/Palette.h"
@@ -41,8 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& sheet : folder->sheets()) {
             for (const std::string& name : sheet->drawingNames()) {
                 if (painted++ == PAINTED) return 0;
-                const engine::VisualPtr drawing = catalog.findDrawing(*folder, name, palette);
-                if (!drawing) fuzz::fail("a drawing that the check read cannot be found: " + name);
+                // Straight from the folder: a name with a slash reads as a qualified one in the catalog.
+                const auto artwork = folder->artwork(name);
+                const auto drawing =
+                    std::make_shared<engine::Drawing>(artwork, engine::styleSheet(palette, artwork->source().classes));
                 engine::Image image = engine::Image::transparent(CANVAS_SIZE, CANVAS_SIZE);
                 const engine::Rect bounds = drawing->bounds();
                 engine::Surface surface(image, {bounds.x, bounds.y});
