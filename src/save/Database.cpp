@@ -71,8 +71,9 @@ Database::Database(const std::filesystem::path& file, Mode mode) : handle_(nullp
     if (result != SQLITE_OK) throw lastError(opened);
     sqlite3_busy_timeout(opened, LOCK_WAIT_MS);
 
-    // SQLite opens anything and complains only when it reads the damaged page.
-    const std::string verdict = run("PRAGMA quick_check").at(0).at(0).value_or("");
+    // SQLite opens anything and complains only when it reads the damaged page. The quick check would pass a key index
+    // that has lost rows, over which a write adds a second row for a key; a save is small enough to be checked whole.
+    const std::string verdict = run("PRAGMA integrity_check").at(0).at(0).value_or("");
     if (verdict != "ok") throw SqlError(SQLITE_CORRUPT, verdict);
     // Backups and transfers copy the one file, so no committed data may lie in a log beside it.
     if (mode != Mode::READ_ONLY) run("PRAGMA journal_mode = DELETE");

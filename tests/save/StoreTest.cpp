@@ -118,6 +118,22 @@ TEST_F(Store, ACorruptLiveFileNoNewerThanTheBackupIsReplacedSilently) {
     EXPECT_TRUE(device.saveAs("again"));
 }
 
+TEST_F(Store, ALiveFileWhoseKeyIndexLostRowsIsReplacedToo) {
+    // As a damaged journal can leave it: the pages are sound, but the index no longer holds the row.
+    playTwoScenes();
+    constexpr std::size_t PAGE = 4096, INDEX_PAGE = 2;
+    const fs::path emptied = device.file("emptied.db");
+    ASSERT_TRUE(device.files.copy(device.live, emptied));
+    Database(emptied, Database::Mode::READ_WRITE).run("DELETE FROM etc_data_zib");
+    std::string bytes = *device.files.read(device.live);
+    writeFile(device.live,
+              bytes.replace(INDEX_PAGE * PAGE, PAGE, device.files.read(emptied)->substr(INDEX_PAGE * PAGE, PAGE)));
+    fs::last_write_time(device.live, fs::last_write_time(device.backup));
+
+    EXPECT_EQ(device.nameAfterRestart(), "old");
+    EXPECT_EQ(device.error.message, "");
+}
+
 TEST_F(Store, ANewerCorruptLiveFileIsReplacedOnlyByTheButton) {
     playTwoScenes();
     const auto noonInJapan = std::chrono::sys_days(2025y / 4 / 1) + 3h + 5s;
