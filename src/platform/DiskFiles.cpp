@@ -64,10 +64,15 @@ std::optional<std::uint64_t> DiskFiles::freeSpace(const Path& folder) const {
 std::optional<std::string> DiskFiles::read(const Path& file) const {
     const auto length = size(file);
     if (!length) return std::nullopt;
-    std::string bytes(*length, '\0');
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
+    try {
+        std::string bytes(*length, '\0');
+        std::ifstream stream(file, std::ios::binary);
+        if (!stream.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+        return bytes;
+    } catch (const std::exception&) {
+        // A file too large for memory (or for a string) reads as unreadable, as the interface promises.
+        return std::nullopt;
+    }
 }
 
 bool DiskFiles::write(const Path& file, std::string_view bytes) {
