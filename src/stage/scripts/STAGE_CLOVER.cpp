@@ -68,7 +68,7 @@ private:
 
     void giveMagnifierToOjo() {
         playSE("SE_NOTICE");
-        hide({normal_ojo, normal_blue});
+        hide({normal_ojo, normal_blue, desk});  // the scene draws the table, and the cake goes while she looks away
         playAnimationAll({anim_blue_mushimegane});
         playStepWithBarDown(STEP_OJO_MUSHIMEGANE, anim_ojo_mushimegane, [this] {
             anim_blue_mushimegane.hide();
