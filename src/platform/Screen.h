@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -10,6 +12,9 @@ struct PixelSize {
 
     bool operator==(const PixelSize&) const = default;
 };
+
+/// Reads "WxH", such as "1179x2556", with both sides whole numbers from `minSide` to `maxSide`.
+std::optional<PixelSize> parsePixelSize(std::string_view text, int minSide, int maxSide);
 
 struct PixelRect {
     int x = 0;

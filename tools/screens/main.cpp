@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <map>
-#include <regex>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -23,12 +22,9 @@ struct Options {
     bool list = false;
 };
 
-std::optional<platform::PixelSize> parseScreen(const std::string& text) {
-    static const std::regex SIZE(R"((\d{3,4})x(\d{3,4}))");
-    std::smatch parts;
-    if (!std::regex_match(text, parts, SIZE)) return std::nullopt;
-    return platform::PixelSize{std::stoi(parts[1]), std::stoi(parts[2])};
-}
+/// As the game takes its --screen.
+constexpr int MIN_SCREEN_SIDE = 100;
+constexpr int MAX_SCREEN_SIDE = 8192;
 
 /// The contact sheets of one visit, written when it ends.
 class Sheets {
@@ -101,7 +97,7 @@ int main(int argc, char** argv) {
     app.add_option_function<std::string>(
         "--screen",
         [&](const std::string& text) {
-            options.device.screen = parseScreen(text);
+            options.device.screen = platform::parsePixelSize(text, MIN_SCREEN_SIDE, MAX_SCREEN_SIDE);
             if (!options.device.screen) throw CLI::ValidationError("--screen", "'" + text + "' is not WxH");
         },
         "the phone's screen in pixels");

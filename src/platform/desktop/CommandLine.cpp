@@ -1,6 +1,5 @@
 #include "platform/desktop/CommandLine.h"
 
-#include <charconv>
 #include <map>
 #include <stdexcept>
 
@@ -23,19 +22,8 @@ const std::map<std::string, DeviceKind> DEVICE_NAMES = {
     {"android", DeviceKind::ANDROID},
 };
 
-std::optional<int> parseScreenSide(std::string_view text) {
-    int side = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
-    if (error != std::errc() || end != text.end() || side < MIN_SCREEN_SIDE || side > MAX_SCREEN_SIDE) return {};
-    return side;
-}
-
 PixelSize parseScreen(std::string_view text) {
-    if (const auto cross = text.find('x'); cross != std::string_view::npos) {
-        const auto width = parseScreenSide(text.substr(0, cross));
-        const auto height = parseScreenSide(text.substr(cross + 1));
-        if (width && height) return {*width, *height};
-    }
+    if (const auto size = parsePixelSize(text, MIN_SCREEN_SIDE, MAX_SCREEN_SIDE)) return *size;
     throw CLI::ValidationError(
         "--screen", fmt::format("'{}' is not WxH with both from {} to {}", text, MIN_SCREEN_SIDE, MAX_SCREEN_SIDE));
 }
