@@ -8,6 +8,7 @@
 
 #include "engine/art/ArtError.h"
 #include "engine/art/Artwork.h"
+#include "engine/art/PatternTiles.h"
 
 namespace engine {
 
@@ -74,6 +75,7 @@ public:
     Impl(std::string fileName, std::string text) : file(std::move(fileName)), text_(std::move(text)) {
         const auto result = document_.load_buffer(text_.data(), text_.size());
         if (!result) throw ArtError(fmt::format("{}:{}: {}", file, lineAt(result.offset), result.description()));
+        tilePatterns(document_);
         const pugi::xml_node root = document_.document_element();
         for (const auto attribute : root.attributes()) {
             if (!describesThePage(attribute.name())) {
