@@ -1,3 +1,6 @@
+#include "engine/Runtime.h"
+#include "engine/display/BitmapData.h"
+#include "game/BitmapDataMaster.h"
 #include "menu/FooterMC.h"
 #include "menu/MenuFixture.h"
 #include "menu/select/SelectWakuBaseMC.h"
@@ -37,6 +40,33 @@ TEST_F(Select, OpensWithTheLastStageSelected) {
         EXPECT_EQ(part("footerMC.leftBtn").visible(), page > 1);
         EXPECT_EQ(part("footerMC.rightBtn").visible(), page < 8);
     }
+}
+
+TEST_F(Select, PicturesArePaintedAheadBehindTheCurtainAndWhileAPageCloses) {
+    collectEverything();
+    pro().finishCompletePop();
+    pro().setStageSelectNo(1);
+    const auto isAskedFor = [&](int stageNo) {
+        const auto thumbnail = app.main().bitmapDataMaster->getStageBmp(stageNo, 1, 1, pro().isStageCleared(stageNo));
+        const engine::DrawList list = app.runtime().drawList();
+        return std::ranges::any_of(list, [&](const engine::DrawCommand& command) {
+            const auto* wish = std::get_if<engine::Prefetch>(&command);
+            return wish && wish->visual == thumbnail->visual();
+        });
+    };
+    goTo(SceneId::STICKER);
+    EXPECT_FALSE(isAskedFor(1));
+    app.main().sceneController->toScene(SceneId::SELECT);
+    ASSERT_TRUE(app.waitUntil([&] { return isAskedFor(1) && isAskedFor(5); }));
+    EXPECT_FALSE(app.main().sceneController->getStartClass()) << "the curtain has opened already";
+    arriveAt(SceneId::SELECT);
+    settle();
+
+    // A jump by the dots goes to a page that was not prepared, which starts on it as the old page closes.
+    EXPECT_FALSE(isAskedFor(26));
+    app.tap(part("footerMC._pageMC6"));
+    ASSERT_TRUE(app.waitUntil([&] { return isAskedFor(26); }));
+    EXPECT_FALSE(select().page(6).visible()) << "the new page was shown first";
 }
 
 TEST_F(Select, UnlocksWaitForTheirPageAndTheMiddleTileComesLast) {

@@ -1,7 +1,11 @@
 #include "Screen.h"
 
 #include <algorithm>
+#include <thread>
 
+#include <fmt/core.h>
+
+#include "engine/Runtime.h"
 #include "game/GameScene.h"
 #include "menu/select/SelectScene.h"
 #include "progress/Pro.h"
@@ -12,6 +16,7 @@ namespace bench {
 namespace {
 
 constexpr std::size_t SLOWEST_KEPT = 64;
+constexpr double FRAME_MS = 1000.0 / engine::Runtime::DEFAULT_FRAME_RATE;
 constexpr const char* SELECT = "SelectScene";
 constexpr const char* ALBUM = "StickerScene";
 
@@ -55,6 +60,10 @@ void Screen::record() {
     const double tick = watch_.milliseconds();
     draw();
     const double time = watch_.milliseconds();
+    // The game shows a frame every 1/24 s, and the time between goes to rasters that are painted ahead. Frames
+    // that follow one another at once would leave them none.
+    if (renderer_.isPrefetching())
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(FRAME_MS - time));
     if (session_.isBehindCurtain() || !session_.scene()) {
         changingFrames_.push_back({time, tick, lastScreen_, static_cast<int>(changingFrames_.size()) + 1});
         return;

@@ -49,6 +49,7 @@ public:
 
     const Image& frame() const { return frame_; }
     std::size_t rasterBytes() const { return cache_.bytes(); }
+    bool isPrefetching() { return workers_.isRunningErrands(); }
 
     void invalidate() {
         list_.reset();
@@ -127,6 +128,10 @@ const Image& Renderer::frame() const {
 
 std::size_t Renderer::rasterBytes() const {
     return impl_->rasterBytes();
+}
+
+bool Renderer::isPrefetching() const {
+    return impl_->isPrefetching();
 }
 
 void Renderer::invalidate() {

@@ -35,6 +35,9 @@ public:
     /// The memory that the kept rasters take.
     std::size_t rasterBytes() const;
 
+    /// Whether rasters asked for ahead are still being painted in the background.
+    bool isPrefetching() const;
+
     /// Makes the next `render` repaint everything.
     void invalidate();
 

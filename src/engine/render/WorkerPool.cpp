@@ -34,7 +34,7 @@ struct WorkerPool::Batch {
 WorkerPool::WorkerPool() {
     shareOneHeap();
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2U, MAX_THREADS) - 1;
-    freeErrandSlots_ = std::max(workers / 2, 1U);
+    freeErrandSlots_ = errandSlots_ = std::max(workers / 2, 1U);
     for (unsigned i = 0; i < workers; ++i) {
         threads_.emplace_back([this] { work(); });
     }
@@ -63,6 +63,11 @@ void WorkerPool::post(std::function<void()> errand) {
     const std::scoped_lock lock(mutex_);
     errands_.push_back(std::move(errand));
     workArrived_.notify_one();
+}
+
+bool WorkerPool::isRunningErrands() {
+    const std::scoped_lock lock(mutex_);
+    return !errands_.empty() || freeErrandSlots_ < errandSlots_;
 }
 
 void WorkerPool::work() {

@@ -22,6 +22,8 @@ public:
     void runAll(std::size_t count, const std::function<void(std::size_t)>& job);
     /// Runs `errand` some time later. It must not throw. Errands never occupy more than half of the workers.
     void post(std::function<void()> errand);
+    /// Whether errands are waiting or under way.
+    bool isRunningErrands();
 
 private:
     struct Batch;
@@ -36,6 +38,7 @@ private:
     std::shared_ptr<Batch> batch_;
     std::deque<std::function<void()>> errands_;
     unsigned freeErrandSlots_ = 0;
+    unsigned errandSlots_ = 0;
     bool stopping_ = false;
     std::vector<std::jthread> threads_;
 };

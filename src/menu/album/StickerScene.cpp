@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ads/AdManager.h"
+#include "engine/Runtime.h"
 #include "menu/FooterMC.h"
 #include "menu/MenuScene.h"
 #include "menu/album/StickerListMC.h"
@@ -21,7 +22,12 @@ namespace Tutility = shell::Tutility;
 /// The sticker album. Its pages slide sideways, by the footer or to follow the sticker that the pop-up shows.
 class StickerScene final : public MenuScene {
 public:
-    StickerScene() : MenuScene("StickerScene") {}
+    StickerScene() : MenuScene("StickerScene") {
+        // Built behind the curtain, and kept out of sight, so that the first page's stickers are painted in the
+        // background before it opens.
+        makePages();
+        preparing_ = main.runtime.onFrame([this] { prepareAhead(); });
+    }
 
     void _start() override {
         startLoop();
@@ -30,7 +36,10 @@ public:
         addButton(_footerMC.rightBtn, [this] { pageMoveFlg = Move::NEXT; });
         addButton(clip("_backBtn"), [this] { pageMoveFlg = Move::BACK; });
         showStickerCount(clip("_compMC"));
-        makePages();
+        page(pageNo).setX(defaultPageX);
+        page(pageNo).show();
+        _footerMC.setPageDot(listMax, pageNo, [this](int number) { pageJumpFlg = number; });
+        _footerMC.showArrowsFor(pageNo);
         main.adManager->showFooter();
         offerCertificate();
     }
@@ -43,7 +52,6 @@ public:
         if (outgoing_) return slide();
         if (const int stickerNo = std::exchange(page(pageNo).stickerPopCallFlg, 0)) return _stickerPop._open(stickerNo);
         actOnRequests();
-        if (!outgoing_) prepareNeighbours();
     }
 
 private:
@@ -53,6 +61,8 @@ private:
     static constexpr double PAGE_Y = 560;
     static constexpr double SLIDE_DISTANCE = 760;
     static constexpr double JUMP_BACK_DISTANCE = 640;
+    /// Fetching a sticker costs a millisecond or two of the tick, and painting it some more in the background.
+    static constexpr int PICTURES_PER_FRAME = 3;
 
     static int pageOf(int stickerNo) { return (stickerNo - 1) / StickerListMC::ONE_LIST_STICKER_MAX + 1; }
     StickerListMC& page(int number) const { return *PAGE_ARR.at(number - 1); }
@@ -62,10 +72,8 @@ private:
             PAGE_ARR.push_back(clip("pages").emplaceChild<StickerListMC>(number));
             page(number).setName("page" + std::to_string(number));
             page(number).setPosition({defaultPageX, PAGE_Y});
-            if (number != pageNo) Tutility::park(page(number));
+            Tutility::park(page(number));
         }
-        _footerMC.setPageDot(listMax, pageNo, [this](int number) { pageJumpFlg = number; });
-        _footerMC.showArrowsFor(pageNo);
     }
 
     void offerCertificate() {
@@ -131,9 +139,16 @@ private:
         _stickerPop.setChildrenTapEnabled(true);
     }
 
-    void prepareNeighbours() {
-        for (const int number : {pageNo + 1, pageNo - 1}) {
-            if (number >= 1 && number <= listMax && LazyPicture::prepareNext(page(number))) return;
+    /// Fetches a few more stickers of the page shown, or sliding in, and then of its neighbours, and has them painted
+    /// in the background.
+    void prepareAhead() {
+        const auto prepareOne = [this] {
+            for (const int number : {pageNo, pageNo + 1, pageNo - 1}) {
+                if (number >= 1 && number <= listMax && LazyPicture::prepareNext(page(number))) return true;
+            }
+            return false;
+        };
+        for (int prepared = 0; prepared < PICTURES_PER_FRAME && prepareOne(); ++prepared) {
         }
     }
 
@@ -150,6 +165,7 @@ private:
     double moveSpeedX = 0;
     Move pageMoveFlg = Move::NONE;
     int pageJumpFlg = 0;
+    engine::Subscription preparing_;
 };
 
 const shell::SceneClass<StickerScene> sceneClass{shell::SceneId::STICKER};

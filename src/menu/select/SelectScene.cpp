@@ -4,6 +4,7 @@
 
 #include "ads/AboutAdPop.h"
 #include "ads/AdManager.h"
+#include "engine/Runtime.h"
 #include "menu/FooterMC.h"
 #include "menu/select/Pages.h"
 #include "menu/select/StickerYuudou.h"
@@ -26,6 +27,8 @@ using progress::Tables;
 
 constexpr int ENDING_PAGE = SelectScene::PAGE_MAX - 1;
 constexpr int HIDDEN_PAGE = SelectScene::PAGE_MAX;
+/// Fetching a picture costs a few milliseconds of the tick, and painting it some more in the background.
+constexpr int PICTURES_PER_FRAME = 3;
 
 enum SoundFrame { SOUND_ON = 1, SOUND_OFF };
 enum StickerNotice { GOAL_MISSING = 1, GOAL_REACHED };
@@ -34,12 +37,17 @@ const shell::SceneClass<SelectScene> sceneClass{shell::SceneId::SELECT};
 
 }  // namespace
 
-SelectScene::SelectScene() : MenuScene("SelectScene"), footerMC(child<FooterMC>("footerMC")) {}
+SelectScene::SelectScene() : MenuScene("SelectScene"), footerMC(child<FooterMC>("footerMC")) {
+    // Built behind the curtain, and kept out of sight, so that the first page's pictures are painted in the background
+    // before it opens.
+    makePages();
+    pageNo_ = pageOfLastStage();
+    preparing_ = main.runtime.onFrame([this] { prepareAhead(); });
+}
 
 void SelectScene::_start() {
     startLoop();
     showStickerCount(headerMC.clip("compMC"));
-    makePages();
     openAtLastStage();
 
     main.soundMaster->stopSEAll();
@@ -68,11 +76,16 @@ void SelectScene::makePages() {
     }
 }
 
-void SelectScene::openAtLastStage() {
+int SelectScene::pageOfLastStage() const {
     const int stageNo = main.pro->getLastStageNo();
     const int fromEnd = main.pro->STAGE_MAX - stageNo;
-    const bool hasOwnPage = fromEnd <= 1;
-    pageNo_ = hasOwnPage ? HIDDEN_PAGE - fromEnd : (stageNo - 1) / PageMC::ONE_PAGE_MAX + 1;
+    return fromEnd <= 1 ? HIDDEN_PAGE - fromEnd : (stageNo - 1) / PageMC::ONE_PAGE_MAX + 1;
+}
+
+void SelectScene::openAtLastStage() {
+    const int stageNo = main.pro->getLastStageNo();
+    const bool hasOwnPage = main.pro->STAGE_MAX - stageNo <= 1;
+    pageNo_ = pageOfLastStage();
 
     PageBaseMC& first = page(pageNo_);
     first.wakuSelectAnim(hasOwnPage ? 1 : (stageNo - 1) % PageMC::ONE_PAGE_MAX + 1);
@@ -204,8 +217,17 @@ void SelectScene::idle() {
     for (ReviewPop* pop : std::initializer_list<ReviewPop*>{review_.get(), goalReached_.get(), goalMissing_.get()}) {
         if (pop) pop->_loop();
     }
-    for (const int number : {pageNo_, pageNo_ + 1, pageNo_ - 1}) {
-        if (number >= 1 && number <= PAGE_MAX && LazyPicture::prepareNext(page(number))) break;
+}
+
+void SelectScene::prepareAhead() {
+    // The page being turned to comes first: its pictures are painted while the old page closes.
+    const auto prepareOne = [this] {
+        for (const int number : {pageNo_, pageNo_ + 1, pageNo_ - 1}) {
+            if (number >= 1 && number <= PAGE_MAX && LazyPicture::prepareNext(page(number))) return true;
+        }
+        return false;
+    };
+    for (int prepared = 0; prepared < PICTURES_PER_FRAME && prepareOne(); ++prepared) {
     }
 }
 

@@ -43,7 +43,12 @@ private:
     enum class HeaderButton { NONE, APPS, SOUND, ALBUM };
 
     void makePages();
+    /// The page that holds the stage played last.
+    int pageOfLastStage() const;
     void openAtLastStage();
+    /// Fetches a few more pictures of the page shown, or being turned to, and then of its neighbours, and has them
+    /// painted in the background. This runs from the screen's construction on, behind the curtain too.
+    void prepareAhead();
     void registerButtons();
     /// `action`, but dropped while clear marks or unlocks play.
     std::function<void()> whenReady(std::function<void()> action);
@@ -81,6 +86,7 @@ private:
     std::shared_ptr<StickerYuudouMI> goalMissing_;
     std::shared_ptr<ReviewPop> review_;
     std::shared_ptr<ads::AboutAdPop> aboutAds_;
+    engine::Subscription preparing_;
 };
 
 }  // namespace menu
