@@ -25,14 +25,9 @@ constexpr std::size_t PAINTED = 4;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::ArtFolder art({{"stage/A/scene.yaml", "$colours: {paint: '#00ff00', ink: '#123456'}\n"}});
-    art.write(FILE_NAME, fuzz::asText(data, size));
-    engine::Library& library = art.library();
-
-    const engine::ArtReport report = engine::checkArt(library, {"A"});
-    for (const std::string& problem : report.problems) {
-        fuzz::check(problem.starts_with(FILE_NAME), "a problem names no file: " + problem);
-    }
-    if (!report.problems.empty()) return 0;
+    engine::Library* const checked = art.writeAndCheck(FILE_NAME, fuzz::asText(data, size));
+    if (!checked) return 0;
+    engine::Library& library = *checked;
 
     engine::Catalog& catalog = *library.loader().catalog();
     const engine::Palette palette{{"paint", engine::Color::rgb(0x00ff00)}, {"ink", engine::Color::rgb(0x123456)}};

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "Fuzz.h"
+#include "engine/art/ArtCheck.h"
 #include "engine/art/Library.h"
 #include "standin/TemporaryFolder.h"
 
@@ -40,6 +42,17 @@ public:
     }
 
     engine::Library& library() { return library_ ? *library_ : library_.emplace(folder_.path()); }
+
+    /// Writes an input as `file` and checks the stage folder: every problem must name that file. Answers the
+    /// library when the input passed the check, for the caller to go on with.
+    engine::Library* writeAndCheck(const std::string& file, std::string_view text) {
+        write(file, text);
+        const engine::ArtReport report = engine::checkArt(library(), {"A"});
+        for (const std::string& problem : report.problems) {
+            check(problem.starts_with(file), "a problem names no file: " + problem);
+        }
+        return report.problems.empty() ? &library() : nullptr;
+    }
 
 private:
     standin::TemporaryFolder folder_;

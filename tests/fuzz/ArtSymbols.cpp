@@ -34,14 +34,9 @@ std::map<std::string, std::string> sheets() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::ArtFolder art(sheets());
-    art.write(FILE_NAME, fuzz::asText(data, size));
-    engine::Library& library = art.library();
-
-    const engine::ArtReport report = engine::checkArt(library, {"A"});
-    for (const std::string& problem : report.problems) {
-        fuzz::check(problem.starts_with(FILE_NAME), "a problem names no file: " + problem);
-    }
-    if (!report.problems.empty()) return 0;
+    engine::Library* const checked = art.writeAndCheck(FILE_NAME, fuzz::asText(data, size));
+    if (!checked) return 0;
+    engine::Library& library = *checked;
 
     // What passed the check plays.
     engine::Runtime runtime(library);
