@@ -116,6 +116,8 @@ TEST_F(ArtFormatTest, BrokenSheetsAndDoubledNamesAreReported) {
          "stage/A/x.svg:2: in a: this file has no \"#b\""},
         {"stage/A/x.yaml", "\ngood: {}", "stage/A/x.yaml:2: in good: already defined at stage/A/scene.yaml:1"},
         {"ui/x.svg", "<svg><g id=\"ring\"/></svg>", "ui/x.svg:1: in ring: the name is taken by props/shapes.svg"},
+        {"stage/A/x.svg", "<svg>\n<g id=\"B/a\"/></svg>", "stage/A/x.svg:2: in B/a: a drawing's id may not hold"},
+        {"stage/A/x.yaml", "\nB/a: {}", "stage/A/x.yaml:2: in B/a: a name may not hold"},
     };
     for (const auto& [file, text, complaint] : cases) {
         load("good: {}", {{file, text}});

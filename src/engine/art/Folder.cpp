@@ -31,6 +31,8 @@ Node Definition::read() const {
     const Node document = Node::parse(yaml_, origin_);
     if (!document.isMap() || document.entries().size() != 1) document.fail("expected \"name:\" and its definition");
     const auto& [key, value] = document.entries().front();
+    // A slash in a name picks the folder to look in, so a symbol named with one could never be found.
+    if (origin_->definition.find('/') != std::string::npos) key.fail("a name may not hold \"/\"");
     Node node = value || isConstant() ? value : key.makeMap();
     if (origin_->folder->isShared()) parsed_ = node;
     return node;

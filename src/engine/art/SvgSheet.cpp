@@ -104,6 +104,9 @@ private:
         const bool isDrawing =
             tag == "g" && (node.parent() == root || node.parent().name() == std::string_view("defs"));
         if (isDrawing) {
+            // A slash in a name picks the folder to look in, so a drawing named with one could never be found.
+            if (id.find('/') != std::string::npos)
+                throw ArtError(fmt::format("{}: a drawing's id may not hold \"/\"", locate(node, id)));
             drawingNames.push_back(id);
             node.remove_attribute("transform");
         }
