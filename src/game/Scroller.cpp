@@ -39,7 +39,7 @@ int startButtonFrame(std::string_view tag) {
     return 1;
 }
 
-void takeArrowFlags(engine::Clip& arrow, bool& off, bool& on) {
+void takeArrowFlag(engine::Clip& arrow, bool& off, bool& on) {
     if (std::exchange(off, false)) arrow.hide();
     if (std::exchange(on, false)) arrow.show();
 }
@@ -66,6 +66,8 @@ Scroller::Scroller(shell::Main& main, engine::Clip& screen, STAGE_BASE& stage, c
       hasStartButton_(main.tables->getStageIsStartBtn(info.number) > 0),
       screenNo_(startScreen(main, info)) {
     setUpControls(addButton);
+    // The stage's set-up has already said which arrows it wants: the first frame drawn shows those.
+    takeArrowFlags();
     shiftIntoSafeArea();
     stage_.setTileNo(screenNo_);
     if (screenCount_ <= 1) return;
@@ -153,11 +155,15 @@ void Scroller::restoreControls() {
 ButtonCode Scroller::takeRequests(ButtonCode pressed) {
     if (std::exchange(stage_.rightMoveFlg, false)) pressed = ButtonCode::RIGHT;
     if (std::exchange(stage_.leftMoveFlg, false)) pressed = ButtonCode::LEFT;
-    takeArrowFlags(rightBtn_, stage_.rightBtnOffFlg, stage_.rightBtnOnFlg);
-    takeArrowFlags(leftBtn_, stage_.leftBtnOffFlg, stage_.leftBtnOnFlg);
-    takeArrowFlags(downBtn_, stage_.downBtnOffFlg, stage_.downBtnOnFlg);
-    takeArrowFlags(upBtn_, stage_.upBtnOffFlg, stage_.upBtnOnFlg);
+    takeArrowFlags();
     return pressed;
+}
+
+void Scroller::takeArrowFlags() {
+    takeArrowFlag(rightBtn_, stage_.rightBtnOffFlg, stage_.rightBtnOnFlg);
+    takeArrowFlag(leftBtn_, stage_.leftBtnOffFlg, stage_.leftBtnOnFlg);
+    takeArrowFlag(downBtn_, stage_.downBtnOffFlg, stage_.downBtnOnFlg);
+    takeArrowFlag(upBtn_, stage_.upBtnOffFlg, stage_.upBtnOnFlg);
 }
 
 void Scroller::followStage() {

@@ -39,6 +39,7 @@ private:
     static int startScreen(shell::Main& main, const StageInfo& info);
     engine::Point positionOf(int screenNo) const;
     void restoreControls();
+    void takeArrowFlags();
 
     stage::STAGE_BASE& stage_;
     const std::string tag_;

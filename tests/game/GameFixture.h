@@ -44,6 +44,11 @@ protected:
         main().sceneController->toScene(shell::SceneId::GAME);
     }
 
+    /// A first play in the frame of its set-up, before the game screen's first frame.
+    Probe& start(const std::string& tag, const Probe::SetUp& setUp = {}) {
+        return visit(tag, setUp, false,
+                     [this] { return main().sceneController->getStartClass() == shell::SceneId::GAME; });
+    }
     /// A first play, just after the curtain has opened.
     Probe& play(const std::string& tag, const Probe::SetUp& setUp = {}) { return visit(tag, setUp, false); }
     /// A play without the cut-in, with the header in.
@@ -94,14 +99,15 @@ protected:
     bool isSounding(std::string_view name) const { return main().soundMaster->sm.find(name)->isPlay(); }
 
 private:
-    Probe& visit(const std::string& tag, const Probe::SetUp& setUp, bool isRetry) {
+    Probe& visit(const std::string& tag, const Probe::SetUp& setUp, bool isRetry,
+                 const std::function<bool()>& started = {}) {
         const stage::Registration probe(tag, [&] {
             if (!probeArt_) probeArt_.emplace(artFolder_.path());
             return std::make_shared<Probe>(probeArt_->symbol("Probe"), setUp);
         });
         main().pro->setRetryFlg(isRetry ? 1 : 0);
         enter(tag);
-        app.waitForScene(shell::SceneId::GAME);
+        started ? void(framesUntil(started)) : app.waitForScene(shell::SceneId::GAME);
         return dynamic_cast<Probe&>(scene().stage());
     }
 

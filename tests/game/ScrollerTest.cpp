@@ -68,6 +68,11 @@ TEST_F(Scroller, ArrivesOnTimeAndShowsTheControlsOfTheNewScreen) {
     }
 }
 
+TEST_F(Scroller, ShowsTheArrowsTheStageAskedForFromTheFirstFrame) {
+    start("NATTO", [](Probe& stage) { stage.leftBtnOffFlg = true; });
+    EXPECT_EQ(shownControls(), "rightBtn");
+}
+
 TEST_F(Scroller, GoesNowhereBeyondTheFirstScreen) {
     retry("NATTO");
     tap(scene().clip("leftBtn"));
