@@ -14,7 +14,7 @@ public:
     void _start() override {
         initAnimation({clearAnim_1men, bad1Anim, bad2Anim, bad3Anim, clearAnim, setumeiPop, countDown, finishAnim,
                        normal_blue_kasa, anim_iruka_1men, start_iruka, burafu_iruka, namiLoop, anim_ball_def,
-                       anim_ball_tap, anim_ball_attention});
+                       anim_ball_tap, anim_ball_attention, ng_ojo});
         for (const Side* side : {&left, &right}) {
             initAnimation({side->guard, side->jump, side->good, side->dogeza, side->clear});
         }
@@ -71,6 +71,7 @@ private:
         onTap({hitArea_kasa}, [this] { takeKasa(); }).once();
         onTap({hitArea_staff}, [this] { blowWhistle(); }).once();
         onDrop(ITEM_KASA, swipeHitArea_blue, [this] { giveKasa(); });
+        onDrop(ITEM_KASA, normal_ojo, [this] { playRefusal(normal_ojo, ng_ojo); }).evenIfHidden().refused();
         onPress(closeBtn, "SE_BUTTON", [this] { closeExplanation(); }).inStep(STEP_MINIGAME_READY).when([this] {
             return isMachFrame(setumeiPop, "OPEN_END");
         });
@@ -101,7 +102,7 @@ private:
 
     void blowWhistle() {
         playSE("SE_FUE_SHORT");
-        hide({normal_blue, normal_blue_kasa, normal_staff, normal_ojo});
+        hide({normal_blue, normal_blue_kasa, normal_staff, normal_ojo, ng_ojo});
         if (isSetKasa) return openShow();
         gotoBad(1, {.play = {bad1Anim, anim_iruka_1men}, .hear = {anim_iruka_1men}, .wait = seconds(1.5)});
     }
@@ -189,6 +190,7 @@ private:
     void nextIruka() {
         if (irukaDirIndex < irukaDirArr.size()) {
             playAnimationAll({sideOf(irukaDirArr[irukaDirIndex++]).jump});
+            playFrom(normal_ojo, "flinch");
         } else if (!isAvoidBall) {
             playAnimationAll({anim_ball_attention});
             playSE("SE_ATENTION");
@@ -197,6 +199,7 @@ private:
 
     void parry() {
         playFrom(guarded().good, "start_anim");
+        playFrom(normal_ojo, "cheer");
         playSE("SE_MINIGAME_GOOD");
         playSE("SE_WATER_CLEAR");
     }
@@ -268,6 +271,7 @@ private:
     }
 
     Clip& normal_ojo = clip("normal_ojo");
+    Clip& ng_ojo = clip("ng_ojo");
     Clip& normal_blue = clip("normal_blue");
     Clip& normal_blue_kasa = clip("normal_blue_kasa");
     Clip& normal_staff = clip("normal_staff");
