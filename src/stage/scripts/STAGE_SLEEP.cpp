@@ -69,12 +69,17 @@ private:
         return others;
     }
 
-    /// Those whom a bad ending draws acting, after `others`: the dwarfs, the prince and his rock, and the witch
-    /// for as long as the bag is shut. Once it is open she may hold the jewel, and the ending leaves her be.
+    /// Those whom a bad ending draws acting, after `others`: the dwarfs, the prince and his rock, and the witch.
     Clips actorsAnd(Clips others) {
-        others.insert(others.end(), {normal_osana, rock});
-        if (!isTorn) others.push_back(normal_witch);
+        for (Clip* actor : {&normal_osana, &rock, &normal_witch}) others.push_back(*actor);
         return dwarfsAnd(std::move(others));
+    }
+
+    /// An ending draws the witch twice, waiting for the jewel and paid with it; only the one she is now acts.
+    Clip& withWitchAsShe(Clip& ending) {
+        ending.clip("witch_waiting").setVisible(!isGaveWitchStone);
+        ending.clip("witch_paid").setVisible(isGaveWitchStone);
+        return ending;
     }
 
     void takeScissors() {
@@ -99,6 +104,7 @@ private:
     }
 
     void payWitch() {
+        isGaveWitchStone = true;
         hitArea_witch.hide();
         normal_witch.gotoAndStop(PAID_WITCH_FRAME);
         conjure(STEP_WITCH_GOLD_TSURUHASHI, anim_witch_gold_tsuruhashi, ITEM_GOLD_TSURUHASHI);
@@ -117,20 +123,20 @@ private:
     void breakPickaxe() {
         gotoBad(2, {.sound = "SE_SASA",
                     .hide = actorsAnd({}),
-                    .play = {isTorn ? bad2Anim_torn : bad2Anim_normal},
+                    .play = {withWitchAsShe(isTorn ? bad2Anim_torn : bad2Anim_normal)},
                     .wait = seconds(1.5)});
     }
 
     void pokeOjo() {
         gotoBad(3, {.sound = "SE_PUYON",
                     .hide = actorsAnd({normal_ojo}),
-                    .play = {isTorn ? bad3Anim_torn : bad3Anim_normal},
+                    .play = {withWitchAsShe(isTorn ? bad3Anim_torn : bad3Anim_normal)},
                     .wait = seconds(1.5)});
     }
 
     void breakRock() {
         gotoClear({.sound = "SE_SASA",
-                   .hide = dwarfsAnd({normal_ojo, normal_osana, rock}),
+                   .hide = dwarfsAnd({normal_ojo, normal_osana, rock, normal_witch}),
                    .play = {clearAnim_front, clearAnim_behind},
                    .hear = {clearAnim_behind},
                    .wait = seconds(2.5)});
@@ -156,6 +162,7 @@ private:
     Clip& hitArea_witch = clip("hitArea_witch");
     Clip& swipeHitArea_rock = clip("swipeHitArea_rock");
     bool isTorn = false;
+    bool isGaveWitchStone = false;
 };
 
 const auto registration = Registration::of<STAGE_SLEEP>("SLEEP");
