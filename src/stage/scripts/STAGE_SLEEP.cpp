@@ -71,7 +71,8 @@ private:
 
     /// Those whom a bad ending draws acting, after `others`: the dwarfs, the prince and his rock, and the witch.
     Clips actorsAnd(Clips others) {
-        for (Clip* actor : {&normal_osana, &rock, &normal_witch}) others.push_back(*actor);
+        for (Clip* actor : {&normal_osana, &rock, &normal_witch})
+            others.push_back(*actor);
         return dwarfsAnd(std::move(others));
     }
 
