@@ -129,20 +129,20 @@ private:
     }
 
     void playAlone() {
-        gotoBad(1, {.hide = {normal_blue, normal_teacher, normal_warugaki_1, normal_warugaki_2},
+        gotoBad(1, {.hide = {normal_blue, normal_ojo, normal_teacher, normal_warugaki_1, normal_warugaki_2},
                     .play = {bad1Anim},
                     .until = "GOTO_RESULT"});
     }
 
     void playWithBlue() {
-        gotoBad(2, {.hide = {normal_blue, normal_ojo, normal_warugaki_1, normal_warugaki_2},
+        gotoBad(2, {.hide = {normal_blue, normal_ojo, normal_teacher, normal_warugaki_1, normal_warugaki_2},
                     .play = {bad2Anim},
                     .wait = seconds(1)});
     }
 
     void punctureBall() {
         setStartBtnShown(false);
-        gotoBad(3, {.hide = {normal_blue, normal_warugaki_1, normal_warugaki_2},
+        gotoBad(3, {.hide = {normal_blue, normal_ojo, normal_teacher, normal_warugaki_1, normal_warugaki_2},
                     .play = {isSetTaisofukuBlue ? bad3Anim_taisofuku : bad3Anim_normal},
                     .wait = seconds(1)});
     }
@@ -150,7 +150,7 @@ private:
     void playWithOsana() {
         resetSymbol({clearPrevAnim});
         gotoClear(
-            {.hide = {normal_ojo, normal_warugaki_1, normal_warugaki_2}, .play = {clearAnim}, .wait = seconds(1.5)});
+            {.hide = {normal_ojo, normal_teacher, normal_warugaki_1, normal_warugaki_2}, .play = {clearAnim}, .wait = seconds(1.5)});
     }
 
     Clip& normal_ojo = clip("normal_ojo");
