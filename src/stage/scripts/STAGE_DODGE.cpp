@@ -149,8 +149,9 @@ private:
 
     void playWithOsana() {
         resetSymbol({clearPrevAnim});
-        gotoClear(
-            {.hide = {normal_ojo, normal_teacher, normal_warugaki_1, normal_warugaki_2}, .play = {clearAnim}, .wait = seconds(1.5)});
+        gotoClear({.hide = {normal_ojo, normal_teacher, normal_warugaki_1, normal_warugaki_2},
+                   .play = {clearAnim},
+                   .wait = seconds(1.5)});
     }
 
     Clip& normal_ojo = clip("normal_ojo");
