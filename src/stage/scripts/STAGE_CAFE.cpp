@@ -32,7 +32,9 @@ public:
                      "SE_ATENTION1", "SE_ATENTION2", "SE_ATENTION3", "SE_ATENTION4", "SE_ATENTION5", "SE_SHOCK",
                      "SE_EAT",       "SE_KIRARIN",   "SE_PETA",      "SE_MANUKE",    "SE_NOTICE",    "SE_ATAHUTA",
                      "SE_GYUIN",     "SE_KIRAN",     "SE_KIRA_SHORT"});
-        onLabel("oji_visible", [this] { clip("anim_oji_sweet_come.oji").hide(); });
+        onLabel("oji_visible", [this] { uncle.hide(); });
+        // The uncle opens the bag himself: the clip takes his place from its second frame.
+        anim_oji_hukuro_get.addFrameScript(2, [this] { uncle.hide(); });
 
         setStartBtnShown(false);
         _step = STEP_GAME;
@@ -129,8 +131,6 @@ private:
 
     void openFukuro() {
         playSE("SE_SASA");
-        // The uncle opens the bag himself, in the clip.
-        uncle.hide();
         playStepWithBarDown(STEP_FUKURO_GET, anim_oji_hukuro_get, [this] {
             anim_oji_hukuro_get.hide();
             uncle.show();
