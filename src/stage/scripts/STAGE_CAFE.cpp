@@ -12,10 +12,10 @@ public:
 
     void _start() override {
         initAnimation({bad1Anim, bad2Anim, bad3Anim, bad3Anim_front, clearAnim, anim_oji_sweet_come,
-                       anim_oji_hukuro_get, zoom_menu});
+                       anim_oji_hukuro_get, anim_ojo_envy, zoom_menu});
         disableTap({normal_ojo, normal_blue, normal_oji, menu, desk_front, desk_behind, clip("chair_front"),
                     clip("chair_behid")});
-        hide({ura, hitArea_fukuro, hitArea_sweet, swipeHitArea_zoom_menu, hitArea_menu_turn});
+        hide({ura, anim_ojo_envy, hitArea_fukuro, hitArea_sweet, swipeHitArea_zoom_menu, hitArea_menu_turn});
 
         const auto menuAtRest = [this] { return isMenuAtRest(); };
         onTap({clip("hitArea_oji")}, [this] { serveOji(); }).once();
@@ -32,7 +32,9 @@ public:
                      "SE_ATENTION1", "SE_ATENTION2", "SE_ATENTION3", "SE_ATENTION4", "SE_ATENTION5", "SE_SHOCK",
                      "SE_EAT",       "SE_KIRARIN",   "SE_PETA",      "SE_MANUKE",    "SE_NOTICE",    "SE_ATAHUTA",
                      "SE_GYUIN",     "SE_KIRAN",     "SE_KIRA_SHORT"});
-        onLabel("oji_visible", [this] { clip("anim_oji_sweet_come.oji").hide(); });
+        onLabel("oji_visible", [this] { uncle.hide(); });
+        // The uncle opens the bag himself: the clip takes his place from its second frame.
+        anim_oji_hukuro_get.addFrameScript(2, [this] { uncle.hide(); });
 
         setStartBtnShown(false);
         _step = STEP_GAME;
@@ -110,7 +112,17 @@ private:
     void bringOjisParfait(const Action& then = {}) {
         playSE("SE_CHAR_TAP");
         hide({normal_oji, desk_behind});
+        // Whoever is still at her table watches it go by.
+        if (normal_ojo.visible()) {
+            normal_ojo.hide();
+            anim_ojo_envy.show();
+            playFrom(anim_ojo_envy, 1);
+        }
         playAside(anim_oji_sweet_come, [this, then] {
+            if (anim_ojo_envy.visible()) {
+                anim_ojo_envy.hide();
+                normal_ojo.show();
+            }
             clip("anim_oji_sweet_come.fukuro").hide();
             show({anim_oji_hukuro_get, hitArea_fukuro, hitArea_sweet});
             runIfSet(then);
@@ -121,6 +133,7 @@ private:
         playSE("SE_SASA");
         playStepWithBarDown(STEP_FUKURO_GET, anim_oji_hukuro_get, [this] {
             anim_oji_hukuro_get.hide();
+            uncle.show();
             getItem(ITEM_FUKURO);
         });
     }
@@ -135,7 +148,7 @@ private:
     Ending order(Clip& ending, int wait) {
         orderedEnding = &ending;
         ending.show();
-        return {.hide = {normal_blue, normal_ojo, desk_front, menu}, .watch = &ending, .wait = wait};
+        return {.hide = {normal_blue, normal_ojo, anim_ojo_envy, desk_front, menu}, .watch = &ending, .wait = wait};
     }
 
     /// An uncle who is still waiting gets his parfait before the result, to rub it in.
@@ -154,6 +167,8 @@ private:
     Clip& ura = clip("zoom_menu.ura");
     Clip& menu = clip("menu");
     Clip& normal_ojo = clip("normal_ojo");
+    Clip& anim_ojo_envy = clip("anim_ojo_envy");
+    Clip& uncle = clip("anim_oji_sweet_come.oji");
     Clip& normal_blue = clip("normal_blue");
     Clip& normal_oji = clip("normal_oji");
     Clip& desk_front = clip("desk_front");

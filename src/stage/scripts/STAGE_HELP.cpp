@@ -15,7 +15,7 @@ public:
         initAnimation(bad3Anims);
         disableTap(figures);
         disableTap({normal_jaguchi});
-        hide({normal_ojo_back, normal_blue_removed, hitArea_ryukku, swipeHitArea_blue});
+        hide({normal_ojo_back, normal_blue_removed, uncovered_man, hitArea_ryukku, swipeHitArea_blue});
 
         const auto boxIsLifted = [this] { return isRemoveTrash; };
         onTap({hitArea_phone}, [this] { callForHelp(); }).once();
@@ -66,6 +66,11 @@ private:
                      "SE_WINK",
                      "SE_OPEN_CLOTH",
                      "SE_BASHI_SMALL",
+                     "SE_RUN",
+                     "SE_JUMP",
+                     "SE_TON",
+                     "SE_EAT",
+                     "SE_WATER_POCHAN",
                      "STOP_SE_WALK2_LOOP3",
                      "STOP_SE_EAT_LOOP10",
                      "STOP_SE_EAT_LOOP100"});
@@ -103,8 +108,16 @@ private:
     void liftBox() {
         playSE("SE_GASAGASA");
         hide({trash, normal_blue});
-        if (!normal_ojo.visible())
-            return playInterlude(STEP_LIFT_BOX, anim_blue_remove_trash, [this] { uncoverHim(); });
+        if (!normal_ojo.visible()) {
+            // She looks round from the fountain, with the rucksack as she left it.
+            hide({normal_ojo_back});
+            for (int state = CLOSED; state <= EMPTIED; ++state)
+                ojoLookingRound[state].get().setVisible(state == ryukkuStep);
+            return playInterlude(STEP_LIFT_BOX, anim_blue_remove_trash, [this] {
+                uncoverHim();
+                normal_ojo_back.show();
+            });
+        }
 
         hide({normal_ojo, hitArea_phone});
         playInterlude(STEP_LIFT_BOX_BESIDE_OJO, anim_blue_remove_trash_ojo, [this] {
@@ -115,7 +128,7 @@ private:
 
     void uncoverHim() {
         isRemoveTrash = true;
-        show({swipeHitArea_blue, normal_blue_removed});
+        show({swipeHitArea_blue, normal_blue_removed, uncovered_man});
     }
 
     void callForHelp() {
@@ -132,7 +145,7 @@ private:
         stopSE(WATER);
         resetSymbol({anim_jaguchi});
         gotoBad(3, {.sound = "SE_JAGUCHI",
-                    .hide = {hitArea_jaguchi, normal_ojo, normal_ojo_back},
+                    .hide = {hitArea_jaguchi, normal_ojo, normal_ojo_back, normal_blue, normal_blue_removed},
                     .play = {bad3Anims[ryukkuStep]},
                     .wait = seconds(2),
                     .stop = {WATER}});
@@ -145,7 +158,7 @@ private:
         };
         stopSE(WATER);
         gotoClear({.sound = "SE_CHAR_TAP",
-                   .hide = {normal_blue_removed, normal_ojo_back},
+                   .hide = {normal_blue_removed, uncovered_man, normal_ojo_back, anim_jaguchi},
                    .play = {clearAnim},
                    .wait = seconds(1.5),
                    .after = AfterScene{.clip = clear_after,
@@ -158,6 +171,7 @@ private:
     Clip& trash = clip("trash");
     Clip& normal_blue = clip("normal_blue");
     Clip& normal_blue_removed = clip("normal_blue_removed");
+    Clip& uncovered_man = clip("uncovered_man");
     Clip& normal_ojo = clip("normal_ojo");
     Clip& normal_ojo_back = clip("normal_ojo_back");
     Clip& normal_jaguchi = clip("normal_jaguchi");
@@ -175,7 +189,10 @@ private:
     Clip& clear_after = clip("clear_after");
     /// One for each state of the rucksack.
     const Clips bad3Anims{clip("bad3Anim_0"), clip("bad3Anim_1"), clip("bad3Anim_2")};
-    const Clips figures{normal_blue, normal_blue_removed, normal_ojo, normal_ojo_back, trash};
+    /// Her figure in the lifting clip, one for each state of the rucksack.
+    const Clips ojoLookingRound{anim_blue_remove_trash.clip("ojo_closed"), anim_blue_remove_trash.clip("ojo_open"),
+                                anim_blue_remove_trash.clip("ojo_emptied")};
+    const Clips figures{normal_blue, normal_blue_removed, uncovered_man, normal_ojo, normal_ojo_back, trash};
     Rucksack ryukkuStep = CLOSED;
     bool isRemoveTrash = false;
 };
