@@ -94,6 +94,29 @@ TEST_F(Stages, HairDropsSceneTapsWhileThePhotoIsEnlarged) {
     EXPECT_EQ(part("jacket").currentFrame(), 3);
 }
 
+TEST_F(Stages, HairKeepsTheItemBarDownThroughAnEndingAfterThePhoto) {
+    resume("HAIR");
+    const auto take = [&](const std::vector<std::string>& taps) {
+        tapInTurn(taps);
+        runUntilOpen([&] { return scene().pops().itemGet(); });
+        close(*scene().pops().itemGet());
+    };
+    take({"hitArea_zasshi_lock"});
+    take({"hitArea_jacket", "hitArea_photo"});
+    framesUntil([&] { return script()._step == STAGE_BASE::STEP_GAME && !scene().itemBar().isMoving(); });
+    drag(slot(2), part("swipeHitArea_staff"));
+    runUntilLabel("zoom_photo", "OPEN_END");
+    tapInTurn({"hitArea_zoom_ojo"});
+
+    // The magazine is still held, so a raise that was left waiting when the barber took the photo could lift the bar.
+    const auto& bar = scene().child<engine::Clip>("itemBoxPop");
+    for (int frame = 0; frame < 120; ++frame) {
+        app.step();
+        ASSERT_FALSE(bar.currentFrame() > 1 && bar.currentFrame() < 18 && bar.isPlaying()) << "frame " << frame;
+    }
+    EXPECT_EQ(script()._step, STAGE_BASE::STEP_BAD);
+}
+
 TEST_F(Stages, CafesLateParfaitStartsOnceAndTheResultFollowsAtOnce) {
     resume("CAFE");
     tapInTurn({"hitArea_menu"});

@@ -114,11 +114,17 @@ private:
         pickingFinger == &anim_finger_clear ? cutLikeBlue() : cutBadly(3, bad3Anim);
     }
 
+    /// The raise asked for when the barber took the photo waits while the bar is already up. Every ending lowers the
+    /// bar, and that old request must not lift it again in the middle of the scene.
+    void forgetWaitingRaise() { itemBoxUpFlg = false; }
+
     void cutBadly(int badNo, Clip& ending, const std::string& sound = "") {
+        forgetWaitingRaise();
         gotoBad(badNo, {.sound = sound, .hide = idlePictures, .play = {ending}, .wait = seconds(2)});
     }
 
     void cutLikeBlue() {
+        forgetWaitingRaise();
         gotoClear({.hide = idlePictures,
                    .play = {clearAnim},
                    .wait = seconds(1),
