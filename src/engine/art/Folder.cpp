@@ -34,7 +34,7 @@ Node Definition::read() const {
     // A slash in a name picks the folder to look in, so a symbol named with one could never be found.
     if (origin_->definition.find('/') != std::string::npos) key.fail("a name may not hold \"/\"");
     Node node = value || isConstant() ? value : key.makeMap();
-    if (origin_->folder->isShared()) parsed_ = node;
+    parsed_ = node;
     return node;
 }
 

@@ -17,7 +17,7 @@ public:
 
     const Origin& origin() const { return *origin_; }
     bool isConstant() const { return origin_->definition.starts_with('$'); }
-    /// Parses it. The definitions of shared folders, which every scene needs, are parsed only once.
+    /// Parses it, once: a scene reads the same definitions many times, and a stage played again reads them anew.
     Node read() const;
 
 private:

@@ -87,7 +87,7 @@ Node Node::makeList() const {
 
 Node Node::makeList(std::vector<Node> items) const {
     Node node = make(Kind::LIST);
-    node.items_ = std::move(items);
+    if (!items.empty()) node.items_ = std::make_shared<std::vector<Node>>(std::move(items));
     return node;
 }
 
@@ -143,7 +143,7 @@ Rect Node::rect() const {
 }
 
 std::span<const Node> Node::items() const {
-    if (isList() || !*this) return items_;
+    if (isList() || !*this) return items_ ? std::span<const Node>(*items_) : std::span<const Node>();
     return {this, 1};
 }
 
@@ -157,7 +157,7 @@ std::span<const Node> Node::tuple(std::size_t least, std::size_t most) const {
 
 std::span<const Node::Entry> Node::entries() const {
     if (*this && !isMap()) fail("expected a map, such as {key: value}");
-    return entries_;
+    return entries_ ? std::span<const Entry>(*entries_) : std::span<const Entry>();
 }
 
 const Node& Node::operator[](std::string_view key) const {
@@ -176,17 +176,36 @@ void Node::allowOnly(std::initializer_list<std::string_view> keys) const {
     }
 }
 
+std::vector<Node>& Node::ownItems() {
+    if (!items_) {
+        items_ = std::make_shared<std::vector<Node>>();
+    } else if (items_.use_count() > 1) {
+        items_ = std::make_shared<std::vector<Node>>(*items_);
+    }
+    return *items_;
+}
+
+std::vector<Node::Entry>& Node::ownEntries() {
+    if (!entries_) {
+        entries_ = std::make_shared<std::vector<Entry>>();
+    } else if (entries_.use_count() > 1) {
+        entries_ = std::make_shared<std::vector<Entry>>(*entries_);
+    }
+    return *entries_;
+}
+
 void Node::append(Node item) {
-    items_.push_back(std::move(item));
+    ownItems().push_back(std::move(item));
 }
 
 void Node::add(Node key, Node value) {
-    entries_.push_back({std::move(key), std::move(value)});
+    ownEntries().push_back({std::move(key), std::move(value)});
 }
 
 void Node::set(const Node& key, Node value) {
-    const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.key.text_ == key.text_; });
-    if (found == entries_.end()) {
+    auto& entries = ownEntries();
+    const auto found = std::ranges::find_if(entries, [&](const Entry& entry) { return entry.key.text_ == key.text_; });
+    if (found == entries.end()) {
         add(key, std::move(value));
     } else {
         *found = {key, std::move(value)};

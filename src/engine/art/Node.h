@@ -80,13 +80,16 @@ private:
     friend class NodeBuilder;
 
     Node make(Kind kind) const;
+    std::vector<Node>& ownItems();
+    std::vector<Entry>& ownEntries();
 
     Kind kind_ = Kind::NONE;
     int line_ = 0;
     std::shared_ptr<const Origin> origin_;
     std::string text_;
-    std::vector<Node> items_;
-    std::vector<Entry> entries_;
+    // Shared between copies until one of them changes, since templates copy whole trees over and over.
+    std::shared_ptr<std::vector<Node>> items_;
+    std::shared_ptr<std::vector<Entry>> entries_;
 };
 
 struct Node::Entry {

@@ -105,8 +105,7 @@ bool answersTo(const Node& placement, std::string_view handle) {
 Node Templates::substitute(const Node& node, const Node& parameters, int depth) const {
     if (node.isScalar() && node.text().size() > 1 && node.text().starts_with('$')) {
         if (const Node* argument = findEntry(parameters, std::string_view(node.text()).substr(1))) return *argument;
-        checkDepth(node, depth);
-        return substitute(catalog_.definition(node).read(), {}, depth + 1);
+        return constant(node, depth);
     }
     if (node.isList()) {
         Node list = node.makeList();
@@ -128,6 +127,21 @@ Node Templates::substitute(const Node& node, const Node& parameters, int depth) 
             merged = overlaid(merged, source);
     }
     return overlaid(merged, map);
+}
+
+const Node& Templates::constant(const Node& name, int depth) const {
+    checkDepth(name, depth);
+    const Definition& definition = catalog_.definition(name);
+    if (const auto known = constants_.find(&definition); known != constants_.end()) return known->second;
+    Node value = substitute(definition.read(), {}, depth + 1);
+    return constants_.try_emplace(&definition, std::move(value)).first->second;
+}
+
+const Node& Templates::body(const Node& name, int depth) const {
+    const Definition& definition = catalog_.definition(name);
+    if (const auto known = bodies_.find(&definition); known != bodies_.end()) return known->second;
+    Node rig = inherit(definition.read(), depth + 1);
+    return bodies_.try_emplace(&definition, std::move(rig)).first->second;
 }
 
 Node Templates::expand(const Node& definition, const Node& arguments, int depth) const {
@@ -164,7 +178,7 @@ Node Templates::expandUse(const Node& placement) const {
 Node Templates::inherit(const Node& definition, int depth) const {
     checkDepth(definition, depth);
     const Node own = substitute(definition, {}, 0);
-    Node rig = own["body"] ? inherit(catalog_.definition(own["body"]).read(), depth + 1) : own.makeMap();
+    Node rig = own["body"] ? body(own["body"], depth) : own.makeMap();
     for (const auto& [key, value] : own.entries()) {
         const std::string& name = key.text();
         if (name == "body") continue;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
+
 #include "engine/art/Node.h"
 
 namespace engine {
 
 class Catalog;
+class Definition;
 
 /// Works out the reuse in a definition (constants, parameters, `<<`, `like`, `change` and `drop`) so that the readers
 /// see plain YAML.
@@ -25,8 +28,13 @@ private:
     Node expand(const Node& definition, const Node& arguments, int depth) const;
     Node inherit(const Node& definition, int depth) const;
     Node substitute(const Node& node, const Node& parameters, int depth) const;
+    /// A constant, or the rig that a body is, worked out once: they are used over and over.
+    const Node& constant(const Node& name, int depth) const;
+    const Node& body(const Node& name, int depth) const;
 
     const Catalog& catalog_;
+    mutable std::map<const Definition*, Node> constants_;
+    mutable std::map<const Definition*, Node> bodies_;
 };
 
 /// The placements of a list, with the lists in it spliced in.
