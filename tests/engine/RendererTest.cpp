@@ -260,6 +260,38 @@ TEST(Renderer, APrefetchedVisualIsPaintedAheadAndOnlyOnce) {
     EXPECT_EQ(disc->paints, 1);
 }
 
+TEST(Renderer, WhatACurtainHidesIsPaintedWhenItShowsAndNotBefore) {
+    const struct {
+        const char* name;
+        Figure curtain;
+    } curtains[]{
+        {"a plain fill", {.box = {0, 0, 640, 900}, .fill = BLUE}},
+        {"a raster", {.box = {-100, -100, 840, 1000}, .fill = BLUE, .cornerRadius = 60}},
+    };
+    for (const auto& [name, figure] : curtains) {
+        SCOPED_TRACE(name);
+        const DrawCommand curtain = DrawVisual{makeVisual(figure)};
+        // A disc that fails to paint shows whether it was painted for the frame.
+        const auto hidden = std::make_shared<CountedVisual>(Rect{100, 100, 300, 300});
+        const auto peeping = std::make_shared<CountedVisual>(Rect{400, 800, 200, 200});
+        hidden->broken = peeping->broken = true;
+        Renderer renderer;
+        renderer.render({curtain}, PHONE);
+
+        EXPECT_NO_THROW(renderer.render({DrawVisual{hidden}, curtain}, PHONE));
+        EXPECT_EQ(renderer.frame().colorAt(100, 100), BLUE);
+        EXPECT_THROW(renderer.render({DrawVisual{hidden}, DrawVisual{peeping}, curtain}, PHONE), std::runtime_error);
+
+        hidden->broken = peeping->broken = false;
+        const DrawList open{DrawVisual{hidden}, DrawVisual{peeping}};
+        renderer.render(open, PHONE);
+        Renderer fresh;
+        fresh.render(open, PHONE);
+        EXPECT_TRUE(renderer.frame() == fresh.frame());
+        EXPECT_EQ(renderer.frame().colorAt(80, 80), RED);
+    }
+}
+
 TEST(Renderer, AFailureToPaintReachesTheCallerAndIsNotKept) {
     const auto disc = std::make_shared<CountedVisual>(Rect{0, 0, 100, 100});
     Renderer renderer;

@@ -21,6 +21,7 @@ void Compositor::apply(const PaintOp::Fill& fill, const PixelRect& pixels, std::
 }
 
 void Compositor::apply(const PaintOp::Blit& blit, const PixelRect& pixels, std::uint32_t opacity) {
+    if (std::ranges::binary_search(hidden_, blit.sprite.raster().get())) return;
     const bool recolored = blit.color != ColorTransform{};
     for (int y = pixels.y; y < pixels.bottom(); ++y) {
         const Sprite::Run run = blit.sprite.read({pixels.x, y, pixels.width, 1}, scratch_.data());
@@ -36,7 +37,7 @@ void Compositor::apply(const PaintOp::Blit& blit, const PixelRect& pixels, std::
 
 void Compositor::apply(const PaintOp::Group& group, const PixelRect& pixels, std::uint32_t opacity) {
     Image sheet = Image::transparent(pixels.width, pixels.height);
-    Compositor inner(sheet, pixels);
+    Compositor inner(sheet, pixels, hidden_);
     inner.paint(group.content, pixels);
     if (group.mask) inner.mask(*group.mask);
     if (group.saturation != 1) saturate(sheet.pixels, group.saturation);

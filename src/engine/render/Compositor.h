@@ -7,8 +7,10 @@ namespace engine {
 /// Carries out paint plans on one image. Several compositors may work on separate parts of the same image at once.
 class Compositor {
 public:
-    /// The image shows `area` of the frame.
-    Compositor(Image& image, const PixelRect& area) : image_(image), area_(area) {}
+    /// The image shows `area` of the frame. The rasters in `hidden`, which is sorted, are left out unpainted: the
+    /// caller knows that steps above them hide them.
+    Compositor(Image& image, const PixelRect& area, std::span<const Raster* const> hidden = {})
+        : image_(image), area_(area), hidden_(hidden) {}
 
     /// Paints the pixels of `clip`, leaving out whatever is hidden there.
     void paint(const PaintPlan& plan, const PixelRect& clip);
@@ -22,6 +24,7 @@ private:
 
     Image& image_;
     PixelRect area_;
+    std::span<const Raster* const> hidden_;
     std::vector<std::uint32_t> scratch_ = std::vector<std::uint32_t>(area_.width);
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/DamageGrid.h"
 
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -55,6 +56,59 @@ void DamageGrid::stamp(const PaintPlan& plan, bool outermost) {
             forEachTile(op.area, [&](int index, const PixelRect&) { tiles_[index].add(~mark); });
         }
     }
+}
+
+std::vector<RasterPtr> hiddenRasters(const PaintPlan& plan, const std::vector<RasterPtr>& rasters,
+                                     const PixelRect& frame) {
+    if (rasters.empty()) return {};
+    const int columns = tilesAlong(frame.width);
+    const auto forEachTile = [&](const PixelRect& area, const auto& visit) {
+        const PixelRect within = area.intersected(frame);
+        if (within.isEmpty()) return;
+        for (int row = within.y / TILE; row < tilesAlong(within.bottom()); ++row) {
+            for (int column = within.x / TILE; column < tilesAlong(within.right()); ++column) {
+                visit(row * columns + column, PixelRect{column * TILE, row * TILE, TILE, TILE}.intersected(frame));
+            }
+        }
+    };
+    // For each tile, the index of the topmost step that hides it.
+    std::vector<std::ptrdiff_t> covers(static_cast<std::size_t>(columns) * tilesAlong(frame.height), -1);
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const PaintOp& op = plan[i];
+        if (op.area.area() < MIN_COVER_AREA || std::holds_alternative<PaintOp::Group>(op.action)) continue;
+        forEachTile(op.area, [&](int index, const PixelRect& tile) {
+            if (op.hides(tile)) covers[index] = static_cast<std::ptrdiff_t>(i);
+        });
+    }
+
+    // For each raster that the plan uses, whether every use of it is hidden. A mask is used where it cannot wait.
+    std::unordered_map<const Raster*, bool> hiddenWherever;
+    const auto note = [&](const Raster* raster, bool hidden) {
+        auto [found, isNew] = hiddenWherever.try_emplace(raster, hidden);
+        if (!isNew) found->second = found->second && hidden;
+    };
+    const auto visit = [&](const auto& self, const PaintOp& op, bool hidden) -> void {
+        if (const auto* blit = std::get_if<PaintOp::Blit>(&op.action)) {
+            note(blit->sprite.raster().get(), hidden);
+        } else if (const auto* group = std::get_if<PaintOp::Group>(&op.action)) {
+            if (group->mask) note(group->mask->raster().get(), false);
+            for (const PaintOp& inner : group->content)
+                self(self, inner, hidden);
+        }
+    };
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        bool hidden = true;
+        forEachTile(plan[i].area, [&](int index, const PixelRect&) {
+            hidden = hidden && covers[index] > static_cast<std::ptrdiff_t>(i);
+        });
+        visit(visit, plan[i], hidden);
+    }
+    std::vector<RasterPtr> hidden;
+    for (const RasterPtr& raster : rasters) {
+        const auto found = hiddenWherever.find(raster.get());
+        if (found != hiddenWherever.end() && found->second) hidden.push_back(raster);
+    }
+    return hidden;
 }
 
 std::vector<PixelRect> joinRuns(const std::vector<PixelRect>& runs) {

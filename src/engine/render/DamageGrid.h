@@ -23,6 +23,11 @@ private:
     std::vector<Fingerprint> tiles_;
 };
 
+/// Those of `rasters` that `plan` shows nowhere in `frame`, because a step above hides them wherever they lie: they
+/// can wait. A raster that only a group's mask or a halo uses is never among them.
+std::vector<RasterPtr> hiddenRasters(const PaintPlan& plan, const std::vector<RasterPtr>& rasters,
+                                     const PixelRect& frame);
+
 /// The same pixels in fewer rectangles: runs of one width that lie on top of each other are joined.
 std::vector<PixelRect> joinRuns(const std::vector<PixelRect>& runs);
 

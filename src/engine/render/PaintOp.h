@@ -35,7 +35,7 @@ struct PaintOp {
 
     /// `alpha` from 0 to 255.
     std::uint32_t opacity() const { return static_cast<std::uint32_t>(alpha * 255 + 0.5); }
-    /// Whether nothing beneath shows anywhere in `pixels`.
+    /// Whether nothing beneath shows anywhere in `pixels`. False over a raster that is not painted yet.
     bool hides(const PixelRect& pixels) const;
     /// Of everything that decides the pixels, save a group's content and the area that follows from it.
     Fingerprint fingerprint() const;

@@ -29,6 +29,8 @@ public:
     /// These paint what is missing, or wait for the thread that is doing so.
     void ensureBandPainted(int index);
     void ensurePainted();
+    /// True the first time only: whether the caller is the one to have the raster painted in the background.
+    bool claimErrand() { return !errandClaimed_.exchange(true); }
 
     // These need a painted raster.
 
@@ -55,6 +57,7 @@ private:
     Painter paint_;
     std::vector<Band> bands_;
     std::atomic<int> bandsLeft_;
+    std::atomic<bool> errandClaimed_ = false;
     std::once_flag allocated_;
     Image image_;
     /// For each row, the opaque texels around its middle.

@@ -39,7 +39,8 @@ public:
         measureNewVisuals(list);
         const PaintPlan plan = prepare(list, viewport);
         const std::vector<PixelRect> runs = damage_.update(plan, frame_.rect());
-        workers_.runAll(runs.size(), [&](std::size_t i) { Compositor(frame_, frame_.rect()).paint(plan, runs[i]); });
+        workers_.runAll(runs.size(),
+                        [&](std::size_t i) { Compositor(frame_, frame_.rect(), hidden_).paint(plan, runs[i]); });
         prefetch(list, density);
         cache_.endFrame();
         list_ = list;
@@ -73,9 +74,33 @@ private:
             clip = clip.intersected(PixelRect::nearest(viewport.stageToPixels.apply(viewport.visibleStage)));
         }
         Planner::Result result = planner_.plan(list, viewport.stageToPixels, clip);
-        paintRasters(result.unpainted);
+        paintShown(result.plan, result.unpainted);
         result.plan.insert(result.plan.begin(), {frame_.rect(), PaintOp::Fill{pixel::from(viewport.backdrop)}});
         return std::move(result.plan);
+    }
+
+    /// Paints the rasters that the frame shows. Those that something opaque hides, such as a scene built behind a
+    /// curtain, are painted in the background and left out of the frame.
+    void paintShown(const PaintPlan& plan, std::vector<RasterPtr> unpainted) {
+        hidden_.clear();
+        for (const RasterPtr& raster : hiddenRasters(plan, unpainted, frame_.rect())) {
+            hidden_.push_back(raster.get());
+            std::erase(unpainted, raster);
+            paintLater(raster);
+        }
+        std::ranges::sort(hidden_);
+        paintRasters(unpainted);
+    }
+
+    void paintLater(const RasterPtr& raster) {
+        if (!raster->claimErrand()) return;
+        workers_.post([wanted = std::weak_ptr(raster)] {
+            try {
+                if (const RasterPtr kept = wanted.lock()) kept->ensurePainted();
+            } catch (const std::exception&) {
+                // The frame that needs the raster tries again, and has a caller to tell.
+            }
+        });
     }
 
     void paintRasters(const std::vector<RasterPtr>& rasters) {
@@ -92,14 +117,7 @@ private:
         for (const DrawCommand& command : list) {
             const auto* wish = std::get_if<Prefetch>(&command);
             const RasterPtr raster = wish ? cache_.reserve(wish->visual, wish->scale * density) : nullptr;
-            if (!raster) continue;
-            workers_.post([wanted = std::weak_ptr(raster)] {
-                try {
-                    if (const RasterPtr kept = wanted.lock()) kept->ensurePainted();
-                } catch (const std::exception&) {
-                    // The frame that needs the raster tries again, and has a caller to tell.
-                }
-            });
+            if (raster) paintLater(raster);
         }
     }
 
@@ -108,6 +126,8 @@ private:
     std::optional<DrawList> list_;
     Viewport viewport_;
     std::vector<const Visual*> measured_;
+    /// The rasters that the frame leaves out because they are hidden, sorted.
+    std::vector<const Raster*> hidden_;
     RasterCache cache_;
     Planner planner_{cache_};
     DamageGrid damage_;

@@ -82,7 +82,7 @@ Sprite::Run Sprite::copy(const PixelRect& line) const {
 }
 
 bool Sprite::isOpaqueOver(const PixelRect& pixels) const {
-    raster_->ensurePainted();
+    if (!raster_->isPainted()) return false;
     const int reach = aligned_ ? 1 : 2;
     PixelRect texels;
     for (const int y : {pixels.y, pixels.bottom() - 1}) {

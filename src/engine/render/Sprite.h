@@ -21,10 +21,12 @@ public:
     static std::optional<Sprite> place(RasterPtr raster, const Matrix& toPixels, const PixelRect& clip);
 
     const PixelRect& area() const { return area_; }
+    const RasterPtr& raster() const { return raster_; }
     void addTo(Fingerprint& fingerprint) const;
 
     /// The part of a one-pixel-high `line` that the raster reaches. The pixels are the raster's or in `scratch`.
     Run read(const PixelRect& line, std::uint32_t* scratch) const;
+    /// False while the raster is not painted yet: asking must not paint it.
     bool isOpaqueOver(const PixelRect& pixels) const;
 
 private:
