@@ -23,7 +23,9 @@ constexpr const char* PATTERNS =
         <rect id="plain" width="100" height="60" rx="9"/>
     </defs>
     <g id="tiled" stroke="#ff00ff" stroke-width="4"><rect width="100" height="60" rx="9" fill="url(#p)" stroke="#004000"/></g>
-    <g id="kept" stroke="#ff00ff" stroke-width="4"><use href="#plain" fill="url(#p)" stroke="#004000"/></g>
+    <g id="used" stroke="#ff00ff" stroke-width="4"><use href="#plain" fill="url(#p)" stroke="#004000"/></g>
+    <g id="kept" stroke="#ff00ff" stroke-width="4"><rect width="100" height="60" rx="9" fill="url(#p)" fill-rule="nonzero" stroke="#004000"/></g>
+    <g id="shifted"><use href="#plain" x="4" fill="url(#p)"/></g>
     <g id="rotated"><path d="M0 0h40v40h-40z" fill="url(#turned)"/></g>
 </svg>)svg";
 
@@ -32,6 +34,7 @@ protected:
     void SetUp() override {
         load(
             "pair: {picture: [104, 128], place: [{draw: tiled, at: [2, 2]}, {draw: kept, at: [2, 66]}]}\n"
+            "usedPair: {picture: [104, 128], place: [{draw: used, at: [2, 2]}, {draw: kept, at: [2, 66]}]}\n"
             "rotated: {picture: [40, 40], place: [{draw: rotated}]}",
             {{"props/patterns.svg", PATTERNS}});
     }
@@ -56,13 +59,21 @@ TEST_F(PatternTilesTest, APatternFillBecomesSeamlessTilesCutToTheShape) {
     };
     // One path for each shape of the tile, and the outline left to be stroked.
     EXPECT_THAT(fills("tiled"), testing::ElementsAre("#ffe0a0", "#c06040", "#2040ff", "black", "none"));
+    EXPECT_THAT(fills("used"), testing::ElementsAre("#ffe0a0", "#c06040", "#2040ff", "black", "none"));
     EXPECT_THAT(fills("kept"), testing::ElementsAre("url(#p)"));
+    EXPECT_THAT(fills("shifted"), testing::ElementsAre("url(#p)"));
     EXPECT_THAT(fills("rotated"), testing::ElementsAre("url(#turned)"));
 }
 
 TEST_F(PatternTilesTest, TilesLookLikeThePatternAtAnyScale) {
-    for (const double scale : {0.5, 1.0, 1.75, 3.0}) {
-        const Image image = library->picture("pair")->toImage(scale);
+    for (const auto& [picture, scale] : {std::pair{"pair", 0.5},
+                                         {"pair", 1.0},
+                                         {"pair", 1.75},
+                                         {"pair", 3.0},
+                                         {"usedPair", 1.0},
+                                         {"usedPair", 1.75}}) {
+        SCOPED_TRACE(picture);
+        const Image image = library->picture(picture)->toImage(scale);
         const int half = image.height / 2;
         int worst = 0;
         for (int y = 0; y < half; ++y) {

@@ -301,6 +301,7 @@ public:
     explicit Tiler(pugi::xml_document& document) : root_(document.document_element()) {
         root_.find_node([&](pugi::xml_node node) {
             if (std::string_view(node.name()) == "pattern") patterns_[node.attribute("id").value()] = node;
+            if (const auto id = node.attribute("id")) ids_.emplace(id.value(), node);
             if (!patternIdIn(node.attribute("fill").value()).empty()) filled_.push_back(node);
             return false;
         });
@@ -328,7 +329,8 @@ private:
         }
         const std::string_view patternId = patternIdIn(shape.attribute("fill").value());
         const Tile* tile = tileFor(patternId);
-        const std::optional<Path> outline = pathOf(shape);
+        const pugi::xml_node drawn = outlineOf(shape);
+        const std::optional<Path> outline = drawn ? pathOf(drawn) : std::nullopt;
         if (!tile || !outline) return;
         const Rect box = boundsOf(*outline);
         const Rect& cell = tile->cell;
@@ -342,7 +344,7 @@ private:
         const std::string id = fmt::format("{}__tiles{}", patternId, ++clips_);
         pugi::xml_node clip = defs().append_child("clipPath");
         clip.append_attribute("id") = id.c_str();
-        pugi::xml_node outlineCopy = clip.append_copy(shape);
+        pugi::xml_node outlineCopy = clip.append_copy(drawn);
         for (const char* paint : {"fill", "stroke", "transform", "id"})
             outlineCopy.remove_attribute(paint);
 
@@ -368,6 +370,23 @@ private:
         group.append_move(shape);
     }
 
+    /// The shape itself, or the one that a `<use>` shows with the use's fill; null where the pattern may not apply.
+    pugi::xml_node outlineOf(pugi::xml_node shape) const {
+        if (std::string_view(shape.name()) != "use") return shape;
+        if (shape.attribute("x") || shape.attribute("y")) return {};
+        std::string_view reference =
+            shape.attribute("href") ? shape.attribute("href").value() : shape.attribute("xlink:href").value();
+        if (!reference.starts_with('#')) return {};
+        const auto found = ids_.find(std::string(reference.substr(1)));
+        if (found == ids_.end()) return {};
+        // Its own fill or transform would go before the use's.
+        for (const char* own : {"fill", "transform", "style", "class", "fill-opacity", "opacity", "fill-rule",
+                                "clip-path", "mask", "filter"}) {
+            if (found->second.attribute(own)) return {};
+        }
+        return found->second;
+    }
+
     pugi::xml_node defs() {
         if (!defs_) defs_ = root_.prepend_child("defs");
         return defs_;
@@ -376,6 +395,7 @@ private:
     pugi::xml_node root_;
     pugi::xml_node defs_;
     std::map<std::string, pugi::xml_node> patterns_;
+    std::map<std::string, pugi::xml_node> ids_;
     std::map<std::string, std::optional<Tile>> tiles_;
     std::vector<pugi::xml_node> filled_;
     int clips_ = 0;

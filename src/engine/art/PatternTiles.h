@@ -12,8 +12,9 @@ namespace engine {
 /// seams between tiles, cut to the outline of the shape that was filled.
 ///
 /// A pattern is kept as it is unless it is in user space, without a transform, a view box or a reference to another
-/// pattern, and holds only plain shapes and groups that give them colours. Shapes that reach past their tile are not
-/// cut at its edge.
+/// pattern, and holds only plain shapes and groups that give them colours. A `<use>` that fills a plain shape of no
+/// fill or transform of its own with a pattern is tiled like the shape. Shapes that reach past their tile are not cut
+/// at its edge.
 void tilePatterns(pugi::xml_document& document);
 
 }  // namespace engine
