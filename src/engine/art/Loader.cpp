@@ -1,5 +1,7 @@
 #include "engine/art/Loader.h"
 
+#include <utility>
+
 #include "engine/art/RigReader.h"
 #include "engine/art/SymbolReader.h"
 
@@ -49,7 +51,13 @@ std::shared_ptr<const Rig> Loader::rig(const Definition& definition) {
     if (!isRig(node)) node.fail("this is a symbol; place it with \"use:\"");
     auto rig = std::make_shared<const Rig>(readRig(templates_.expandRig(node), definition.origin().definition));
     rigs_[&definition] = rig;
-    if (definition.origin().folder->isShared()) kept_.push_back(rig);
+    Folder* folder = definition.origin().folder;
+    if (folder->isShared()) {
+        kept_.push_back(rig);
+    } else {
+        if (std::exchange(recentFolder_, folder) != folder) recentRigs_.clear();
+        recentRigs_.push_back(rig);
+    }
     return rig;
 }
 

@@ -8,8 +8,9 @@ namespace engine {
 struct Rig;
 struct Symbol;
 
-/// Reads symbols and rigs, once each. Those of private folders are let go with the last clip that uses them, and with
-/// them their drawings and rasters.
+/// Reads symbols and rigs, once each. Symbols of private folders are let go with the last clip that uses them, and with
+/// them their drawings and rasters. Their rigs, which hold no drawings, stay until those of another private folder are
+/// read, so that a stage played again, or the stickers of one stage, read them once.
 class Loader {
 public:
     explicit Loader(const std::filesystem::path& root);
@@ -29,6 +30,8 @@ private:
     std::map<const Definition*, std::weak_ptr<const Symbol>> symbols_;
     std::map<const Definition*, std::weak_ptr<const Rig>> rigs_;
     std::vector<std::shared_ptr<const void>> kept_;
+    const Folder* recentFolder_ = nullptr;
+    std::vector<std::shared_ptr<const Rig>> recentRigs_;
     int nesting_ = 0;
 };
 
