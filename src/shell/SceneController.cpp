@@ -7,6 +7,8 @@
 
 #include "engine/Runtime.h"
 #include "platform/Clock.h"
+#include "progress/Pro.h"
+#include "progress/Tables.h"
 #include "save/BaseSharedObject.h"
 #include "save/DataIkouPop.h"
 #include "services/MyOptIn.h"
@@ -17,6 +19,7 @@
 #include "shell/Scene.h"
 #include "shell/SceneChangeAds.h"
 #include "sound/SoundMaster.h"
+#include "stage/Registration.h"
 
 namespace shell {
 
@@ -58,6 +61,9 @@ void SceneController::toScene(SceneId _targetClass) {
     wantsInterstitial_ = interAdCheckCallback_(previousClass_, _targetClass) && isInterstitialReady();
     ads_.closeAllAdsAndJisha();
 
+    // While the curtain closes, the stage's art is parsed on another thread.
+    if (_targetClass == SceneId::GAME)
+        stage::Registration::readAhead(main_.tables->getStageTag(main_.pro->getStageSelectNo()));
     settle_ = SettleCheck(thresholdInUse(), main_.platform.clock.elapsedMs());
     if (!changing_.isActive()) changing_ = main_.runtime.onFrame([this] { onFrame(); });
     closeCurtain();

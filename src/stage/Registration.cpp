@@ -27,6 +27,10 @@ std::shared_ptr<const engine::Symbol> Registration::artOf(const std::string& tag
     return engine::Runtime::current().library().symbol("STAGE_" + tag);
 }
 
+void Registration::readAhead(const std::string& tag) {
+    if (!tag.empty()) engine::Runtime::current().library().readAhead("STAGE_" + tag);
+}
+
 bool Registration::exists(const std::string& tag) {
     return factories().contains(tag) && factories().at(tag);
 }

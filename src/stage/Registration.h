@@ -21,6 +21,8 @@ public:
 
     /// The symbol "STAGE_" + `tag`, on which that stage's script is built.
     static std::shared_ptr<const engine::Symbol> artOf(const std::string& tag);
+    /// Has that art parsed in the background, for a stage that is about to be built.
+    static void readAhead(const std::string& tag);
 
     template <class Script>
     static Registration of(const std::string& tag) {

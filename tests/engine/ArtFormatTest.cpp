@@ -101,11 +101,15 @@ TEST_F(ArtFormatTest, MistakesAreReportedWithFileLineAndSymbol) {
         {"place: [{draw: square]", "illegal flow end"},
     };
     for (const auto& [line, complaint] : cases) {
-        SCOPED_TRACE(line);
-        load(std::string("good: {}\n\nbad: {") + line + "}");
-        EXPECT_THAT(checkArt(*library).problems,
-                    testing::ElementsAre(testing::AllOf(testing::StartsWith("stage/A/scene.yaml:3: in bad: "),
-                                                        testing::HasSubstr(complaint))));
+        // The same, when the folder is being parsed ahead meanwhile.
+        for (const bool readAhead : {false, true}) {
+            SCOPED_TRACE(line);
+            load(std::string("good: {}\n\nbad: {") + line + "}");
+            if (readAhead) library->readAhead("good");
+            EXPECT_THAT(checkArt(*library).problems,
+                        testing::ElementsAre(testing::AllOf(testing::StartsWith("stage/A/scene.yaml:3: in bad: "),
+                                                            testing::HasSubstr(complaint))));
+        }
     }
 }
 

@@ -27,14 +27,15 @@ std::string_view topLevelKey(std::string_view line) {
 }  // namespace
 
 Node Definition::read() const {
-    if (parsed_) return *parsed_;
+    const std::scoped_lock lock(parsed_->parsing);
+    if (parsed_->node) return *parsed_->node;
     const Node document = Node::parse(yaml_, origin_);
     if (!document.isMap() || document.entries().size() != 1) document.fail("expected \"name:\" and its definition");
     const auto& [key, value] = document.entries().front();
     // A slash in a name picks the folder to look in, so a symbol named with one could never be found.
     if (origin_->definition.find('/') != std::string::npos) key.fail("a name may not hold \"/\"");
     Node node = value || isConstant() ? value : key.makeMap();
-    parsed_ = node;
+    parsed_->node = node;
     return node;
 }
 
@@ -96,6 +97,16 @@ const Definition* Folder::definition(std::string_view name) const {
                                    found.origin().file, found.origin().firstLine));
     }
     return &found;
+}
+
+void Folder::parseAll() const {
+    for (const Definition& each : definitions_) {
+        try {
+            each.read();
+        } catch (const ArtError&) {
+            // Reported to whoever reads it.
+        }
+    }
 }
 
 const std::vector<std::unique_ptr<SvgSheet>>& Folder::sheets() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 
 #include "engine/art/Node.h"
@@ -13,17 +14,22 @@ namespace engine {
 class Definition {
 public:
     Definition(std::shared_ptr<const Origin> origin, std::string yaml)
-        : origin_(std::move(origin)), yaml_(std::move(yaml)) {}
+        : origin_(std::move(origin)), yaml_(std::move(yaml)), parsed_(std::make_unique<Parsed>()) {}
 
     const Origin& origin() const { return *origin_; }
     bool isConstant() const { return origin_->definition.starts_with('$'); }
-    /// Parses it, once: a scene reads the same definitions many times, and a stage played again reads them anew.
+    /// Parses it, once: a scene reads the same definitions many times. Any thread may, and another waits for it.
     Node read() const;
 
 private:
+    struct Parsed {
+        std::mutex parsing;
+        std::optional<Node> node;
+    };
+
     std::shared_ptr<const Origin> origin_;
     std::string yaml_;
-    mutable std::optional<Node> parsed_;
+    std::unique_ptr<Parsed> parsed_;
 };
 
 /// The names that one folder of the art defines. Finding the definitions only splits the YAML files at their
@@ -43,6 +49,8 @@ public:
     const std::vector<Definition>& definitions() const { return definitions_; }
     /// Null when there is none. A name that the folder defines twice throws `ArtError`.
     const Definition* definition(std::string_view name) const;
+    /// Parses every definition ahead of need. The broken ones are left to be reported when they are read.
+    void parseAll() const;
 
     const std::vector<std::unique_ptr<SvgSheet>>& sheets();
     /// Null when there is none. A name that the folder draws twice throws `ArtError`.

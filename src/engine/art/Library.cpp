@@ -29,6 +29,18 @@ std::shared_ptr<Clip> Library::create(std::string_view name) {
     return instantiate(symbol(name));
 }
 
+void Library::readAhead(std::string_view name) {
+    const Definition* definition = nullptr;
+    try {
+        definition = loader_->catalog()->findAnywhere(name);
+    } catch (const ArtError&) {
+        // Reported when the symbol is asked for.
+    }
+    if (!definition) return;
+    if (readingAhead_.joinable()) readingAhead_.join();
+    readingAhead_ = std::jthread([folder = definition->origin().folder] { folder->parseAll(); });
+}
+
 std::shared_ptr<const BitmapData> Library::picture(std::string_view name) {
     if (!contains(name)) return nullptr;
     Clip clip(symbol(name));

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 namespace engine {
 
@@ -24,12 +25,17 @@ public:
     std::shared_ptr<Clip> create(std::string_view name);
     /// The still picture of a symbol that has a `picture` size, or null when there is no such symbol.
     std::shared_ptr<const BitmapData> picture(std::string_view name);
+    /// Parses the folder that defines `name` on another thread, for a symbol that will soon be asked for, such as a
+    /// stage's while the curtain closes. Reading the symbol waits for what is still being parsed.
+    void readAhead(std::string_view name);
 
     /// For tools that go through the art as a whole.
     Loader& loader() { return *loader_; }
 
 private:
     std::unique_ptr<Loader> loader_;
+    /// Ended before the folders that it reads.
+    std::jthread readingAhead_;
 };
 
 }  // namespace engine
