@@ -19,12 +19,14 @@ bool LazyPicture::prepareNext(engine::Container& page) {
         if (auto* container = dynamic_cast<engine::Container*>(child.get()); container && prepareNext(*container))
             return true;
         auto* lazy = dynamic_cast<LazyPicture*>(child.get());
-        if (!lazy || !lazy->source_) continue;
+        if (!lazy || std::exchange(lazy->prepared_, true)) continue;
+        // One that a frame has fetched already, such as those of a page turned to from afar, costs next to nothing.
+        const bool fetched = !lazy->source_;
         if (const Picture& picture = lazy->picture()) {
             lazy->prefetch_ =
                 engine::Runtime::current().prefetch(picture->visual(), lazy->globalMatrix().largestScale());
         }
-        return true;
+        if (!fetched) return true;
     }
     return false;
 }

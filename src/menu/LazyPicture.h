@@ -23,7 +23,8 @@ public:
     /// Makes the picture all that `holder` holds.
     static void fill(engine::Container& holder, Source source);
     static void fill(engine::Container& holder, Picture picture);
-    /// Fetches one more picture of `page` and has it rasterised in the background. False when none is left.
+    /// Fetches one more picture of `page`, and has it and those that were fetched already rasterised in the background.
+    /// False when none is left.
     static bool prepareNext(engine::Container& page);
 
     engine::Rect measure(const engine::Matrix& transform) const override;
@@ -37,6 +38,7 @@ private:
     /// Empty once it has been asked.
     mutable Source source_;
     mutable Picture picture_;
+    bool prepared_ = false;
     engine::Subscription prefetch_;
 };
 

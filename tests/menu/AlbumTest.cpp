@@ -1,5 +1,9 @@
+#include "engine/Runtime.h"
+#include "engine/display/BitmapData.h"
+#include "game/BitmapDataMaster.h"
 #include "menu/MenuFixture.h"
 #include "menu/share/CompletePop.h"
+#include "progress/Tables.h"
 
 namespace menu {
 namespace {
@@ -29,6 +33,30 @@ TEST_F(Album, FollowsThePopUpAcrossAPageAndLeadsToAnOpenStage) {
     tap(DIALOG + "_gotoStickerBtn");
     app.waitForScene(SceneId::GAME);
     EXPECT_EQ(pro().getStageSelectNo(), 3);
+}
+
+TEST_F(Album, HasEveryStickerPaintedAheadForAJumpByTheDots) {
+    collectEverything();
+    pro().finishCompletePop();
+    const int last = app.main().tables->getStickerMax();
+    const auto askedFor = [&] {
+        std::vector<const engine::Visual*> visuals;
+        for (const engine::DrawCommand& command : app.runtime().drawList()) {
+            if (const auto* wish = std::get_if<engine::Prefetch>(&command)) visuals.push_back(wish->visual.get());
+        }
+        int count = 0;
+        for (int stickerNo = 1; stickerNo <= last; ++stickerNo) {
+            count += std::ranges::count(visuals, app.main().bitmapDataMaster->getStickerBmp(stickerNo)->visual().get());
+        }
+        return count;
+    };
+    goTo(SceneId::STICKER);
+    // The last page is drawn, and so fetched, as it slides in, before it is prepared: it must be asked for all the
+    // same.
+    app.tap(part("_footerMC._pageMC8"));
+    app.step();
+    app.runtime().drawList();
+    ASSERT_TRUE(app.waitUntil([&] { return askedFor() == last; }));
 }
 
 TEST_F(Album, CentresItsLastRowAndLetsRareStickersShineUnowned) {

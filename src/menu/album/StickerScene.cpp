@@ -139,12 +139,14 @@ private:
         _stickerPop.setChildrenTapEnabled(true);
     }
 
-    /// Fetches a few more stickers of the page shown, or sliding in, and then of its neighbours, and has them painted
-    /// in the background.
+    /// Fetches a few more stickers of the page shown, or sliding in, and then of the pages ever further from it, and
+    /// has them painted in the background. All of them, because the dots of the footer turn to any page.
     void prepareAhead() {
         const auto prepareOne = [this] {
-            for (const int number : {pageNo, pageNo + 1, pageNo - 1}) {
-                if (number >= 1 && number <= listMax && LazyPicture::prepareNext(page(number))) return true;
+            for (int distance = 0; distance < listMax; ++distance) {
+                for (const int number : {pageNo + distance, pageNo - distance}) {
+                    if (number >= 1 && number <= listMax && LazyPicture::prepareNext(page(number))) return true;
+                }
             }
             return false;
         };
