@@ -14,15 +14,24 @@ int tilesAlong(int pixels) {
     return (pixels + TILE - 1) / TILE;
 }
 
+/// Visits the index and the pixels of each tile of `frame` that `area` reaches.
+template <class Visit>
+void forEachTileOf(const PixelRect& area, const PixelRect& frame, const Visit& visit) {
+    const PixelRect within = area.intersected(frame);
+    if (within.isEmpty()) return;
+    const int columns = tilesAlong(frame.width);
+    for (int row = within.y / TILE; row < tilesAlong(within.bottom()); ++row) {
+        for (int column = within.x / TILE; column < tilesAlong(within.right()); ++column) {
+            visit(row * columns + column, PixelRect{column * TILE, row * TILE, TILE, TILE}.intersected(frame));
+        }
+    }
+}
+
 }  // namespace
 
 template <class Visit>
 void DamageGrid::forEachTile(const PixelRect& area, const Visit& visit) {
-    for (int row = area.y / TILE; row < tilesAlong(area.bottom()); ++row) {
-        for (int column = area.x / TILE; column < tilesAlong(area.right()); ++column) {
-            visit(row * columns_ + column, PixelRect{column * TILE, row * TILE, TILE, TILE}.intersected(frame_));
-        }
-    }
+    forEachTileOf(area, frame_, visit);
 }
 
 std::vector<PixelRect> DamageGrid::update(const PaintPlan& plan, const PixelRect& frame) {
@@ -61,18 +70,10 @@ void DamageGrid::stamp(const PaintPlan& plan, bool outermost) {
 std::vector<RasterPtr> hiddenRasters(const PaintPlan& plan, const std::vector<RasterPtr>& rasters,
                                      const PixelRect& frame) {
     if (rasters.empty()) return {};
-    const int columns = tilesAlong(frame.width);
-    const auto forEachTile = [&](const PixelRect& area, const auto& visit) {
-        const PixelRect within = area.intersected(frame);
-        if (within.isEmpty()) return;
-        for (int row = within.y / TILE; row < tilesAlong(within.bottom()); ++row) {
-            for (int column = within.x / TILE; column < tilesAlong(within.right()); ++column) {
-                visit(row * columns + column, PixelRect{column * TILE, row * TILE, TILE, TILE}.intersected(frame));
-            }
-        }
-    };
+    const auto forEachTile = [&](const PixelRect& area, const auto& visit) { forEachTileOf(area, frame, visit); };
     // For each tile, the index of the topmost step that hides it.
-    std::vector<std::ptrdiff_t> covers(static_cast<std::size_t>(columns) * tilesAlong(frame.height), -1);
+    std::vector<std::ptrdiff_t> covers(static_cast<std::size_t>(tilesAlong(frame.width)) * tilesAlong(frame.height),
+                                       -1);
     for (std::size_t i = 0; i < plan.size(); ++i) {
         const PaintOp& op = plan[i];
         if (op.area.area() < MIN_COVER_AREA || std::holds_alternative<PaintOp::Group>(op.action)) continue;
