@@ -99,6 +99,16 @@ const Definition* Folder::definition(std::string_view name) const {
     return &found;
 }
 
+void Definition::forgetParsed() const {
+    const std::scoped_lock lock(parsed_->parsing);
+    parsed_->node.reset();
+}
+
+void Folder::forgetParsed() const {
+    for (const Definition& each : definitions_)
+        each.forgetParsed();
+}
+
 void Folder::parseAll() const {
     for (const Definition& each : definitions_) {
         try {

@@ -20,6 +20,7 @@ public:
     bool isConstant() const { return origin_->definition.starts_with('$'); }
     /// Parses it, once: a scene reads the same definitions many times. Any thread may, and another waits for it.
     Node read() const;
+    void forgetParsed() const;
 
 private:
     struct Parsed {
@@ -51,6 +52,7 @@ public:
     const Definition* definition(std::string_view name) const;
     /// Parses every definition ahead of need. The broken ones are left to be reported when they are read.
     void parseAll() const;
+    void forgetParsed() const;
 
     const std::vector<std::unique_ptr<SvgSheet>>& sheets();
     /// Null when there is none. A name that the folder draws twice throws `ArtError`.

@@ -9,8 +9,9 @@ struct Rig;
 struct Symbol;
 
 /// Reads symbols and rigs, once each. Symbols of private folders are let go with the last clip that uses them, and with
-/// them their drawings and rasters. Their rigs, which hold no drawings, stay until those of another private folder are
-/// read, so that a stage played again, or the stickers of one stage, read them once.
+/// them their drawings and rasters. What was parsed and worked out on the way, and their rigs, which hold no drawings,
+/// stay while the folder is among the last few read from, so that a stage played again, or the stickers of one stage,
+/// read them once.
 class Loader {
 public:
     explicit Loader(const std::filesystem::path& root);
@@ -24,14 +25,17 @@ public:
 
 private:
     std::shared_ptr<const Symbol> read(const Node& expanded, const Definition& definition);
+    /// Notes a read from `folder`, and forgets what was kept of the private folder read from longest ago.
+    void enter(Folder& folder);
 
     std::shared_ptr<Catalog> catalog_;
     Templates templates_;
     std::map<const Definition*, std::weak_ptr<const Symbol>> symbols_;
     std::map<const Definition*, std::weak_ptr<const Rig>> rigs_;
     std::vector<std::shared_ptr<const void>> kept_;
-    const Folder* recentFolder_ = nullptr;
-    std::vector<std::shared_ptr<const Rig>> recentRigs_;
+    /// The private folders last read from, latest first.
+    std::vector<Folder*> recentFolders_;
+    std::vector<std::pair<const Folder*, std::shared_ptr<const Rig>>> recentRigs_;
     int nesting_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/art/Catalog.h"
+#include "engine/art/Folder.h"
 
 namespace engine {
 
@@ -142,6 +143,12 @@ const Node& Templates::body(const Node& name, int depth) const {
     if (const auto known = bodies_.find(&definition); known != bodies_.end()) return known->second;
     Node rig = inherit(definition.read(), depth + 1);
     return bodies_.try_emplace(&definition, std::move(rig)).first->second;
+}
+
+void Templates::forget(const Folder& folder) {
+    for (auto* kept : {&constants_, &bodies_}) {
+        std::erase_if(*kept, [&](const auto& entry) { return entry.first->origin().folder == &folder; });
+    }
 }
 
 Node Templates::expand(const Node& definition, const Node& arguments, int depth) const {

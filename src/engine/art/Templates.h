@@ -8,6 +8,7 @@ namespace engine {
 
 class Catalog;
 class Definition;
+class Folder;
 
 /// Works out the reuse in a definition (constants, parameters, `<<`, `like`, `change` and `drop`) so that the readers
 /// see plain YAML.
@@ -23,6 +24,8 @@ public:
     Node expandUse(const Node& placement) const;
     /// The rig `definition` laid over the bodies that it is made from.
     Node expandRig(const Node& definition) const { return inherit(definition, 0); }
+    /// Forgets the constants and bodies of `folder` that were worked out.
+    void forget(const Folder& folder);
 
 private:
     Node expand(const Node& definition, const Node& arguments, int depth) const;
