@@ -24,6 +24,7 @@ body:
     wink: {frames: 4, keys: {1: {eye: shut}, 3: {eye: keep}}}
     lift: {frames: 2, keys: {1: {arm: {by: [0, -10]}}}}
 giant: {body: body, size: 2}
+longArmed: {body: body, bones: {elbow: {at: [0, 60]}}}
 emote_star: {place: [{name: star}]}
 )";
 
@@ -69,6 +70,16 @@ TEST_F(RigTest, TheHandGoesWhereThePlacementSays) {
         EXPECT_NEAR(hand.x, c.hand.x, 1e-6);
         EXPECT_NEAR(hand.y, c.hand.y, 1e-6);
     }
+}
+
+TEST_F(RigTest, RigsOnOneBodyChangeOnlyThemselves) {
+    load(
+        "a: {place: [{name: long, rig: longArmed, pose: out}, {name: who, rig: giant, pose: out}, "
+        "{name: mark, on: who.hand}, {name: longMark, on: long.hand}]}",
+        {{"cast/cast.yaml", CAST}});
+    Clip& scene = show("a");
+    EXPECT_NEAR(scene.clip("mark").localToGlobal({}).x, 140, 1e-6);
+    EXPECT_NEAR(scene.clip("longMark").localToGlobal({}).x, 100, 1e-6);
 }
 
 TEST_F(RigTest, ADrivenMotionOutlastsAPauseAndEndsWithItsDriver) {
