@@ -14,7 +14,7 @@ public:
             {bad1Anim, bad2Anim, bad3Anim_normal, bad3Anim_taisofuku, clearAnim, clearPrevAnim, staffAnim, anim_glass});
         disableTap({normal_ojo, normal_teacher, normal_warugaki_1, normal_warugaki_2, normal_blue, normal_osana, window,
                     kiretsu, hasami, normal_glass});
-        hide({hasami, hitArea_taisofuku, hitArea_hasami, hitArea_blue, swipeHitArea_osana});
+        hide({hasami, changePuff, hitArea_taisofuku, hitArea_hasami, hitArea_blue, swipeHitArea_osana});
 
         onTap({clip("hitArea_window")}, [this] { toggleWindow(); });
         onTap({hitArea_taisofuku}, [this] { searchBox(); });
@@ -95,12 +95,15 @@ private:
     void dressBlue() {
         playSE("SE_SASA");
         isSetTaisofukuBlue = true;
+        playFrom(changePuff, 1);
         normal_blue.gotoAndStop(BLUE_DRESSED);
         hitArea_blue.show();
     }
 
     void undressBlue() {
+        playSE("SE_SASA");
         isSetTaisofukuBlue = false;
+        playFrom(changePuff, 1);
         normal_blue.gotoAndStop(BLUE_PLAIN);
         swipeHitArea_blue.show();
         getItem(ITEM_TAISOFUKU);
@@ -159,6 +162,7 @@ private:
     Clip& normal_warugaki_1 = clip("normal_warugaki_1");
     Clip& normal_warugaki_2 = clip("normal_warugaki_2");
     Clip& normal_blue = clip("normal_blue");
+    Clip& changePuff = clip("changePuff");
     Clip& normal_osana = clip("normal_osana");
     Clip& normal_glass = clip("normal_glass");
     Clip& window = clip("window");
