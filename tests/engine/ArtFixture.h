@@ -11,18 +11,14 @@
 #include "engine/art/Library.h"
 #include "engine/display/Clip.h"
 #include "standin/TemporaryFolder.h"
+#include "support/ShapesSheet.h"
 
 namespace engine {
 
 /// A runtime on a small art folder that each test writes for itself.
 class ArtFixture : public testing::Test {
 protected:
-    static constexpr const char* DRAWINGS = R"svg(<svg xmlns="http://www.w3.org/2000/svg">
-        <g id="square" transform="translate(500 500)"><rect class="paint" width="20" height="20" fill="#f00"/></g>
-        <g id="ring"><circle r="40" fill="none" stroke="#00f" stroke-width="10"/></g>
-        <g id="eye_open"><rect width="4" height="4"/></g>
-        <g id="eye_shut"><rect width="4" height="1"/></g>
-    </svg>)svg";
+    static constexpr const char* DRAWINGS = support::SHAPES_SHEET;
 
     /// `yaml` becomes stage/A/scene.yaml, beside shared drawings and any `more` files.
     void load(const std::string& yaml, std::map<std::string, std::string> more = {}) {

@@ -11,6 +11,7 @@
 #include "engine/art/ArtCheck.h"
 #include "engine/art/Library.h"
 #include "standin/TemporaryFolder.h"
+#include "support/ShapesSheet.h"
 
 namespace fuzz {
 
@@ -18,16 +19,9 @@ namespace fuzz {
 /// shared sheet of drawings. A new library reads it for each input, as a start reads the game's art.
 class ArtFolder {
 public:
-    static constexpr const char* SHAPES = R"svg(<svg xmlns="http://www.w3.org/2000/svg">
-        <g id="square" transform="translate(500 500)"><rect class="paint" width="20" height="20" fill="#f00"/></g>
-        <g id="ring"><circle r="40" fill="none" stroke="#00f" stroke-width="10"/></g>
-        <g id="eye_open"><rect width="4" height="4"/></g>
-        <g id="eye_shut"><rect width="4" height="1"/></g>
-    </svg>)svg";
-
     /// `more` holds further files, by name.
     explicit ArtFolder(const std::map<std::string, std::string>& more = {}) {
-        write("props/shapes.svg", SHAPES);
+        write("props/shapes.svg", support::SHAPES_SHEET);
         for (const auto& [file, text] : more) {
             write(file, text);
         }
