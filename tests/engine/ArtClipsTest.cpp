@@ -88,5 +88,16 @@ TEST_F(ArtClipsTest, MarksStayHiddenThroughTheirScreensAndTheDummyLeavesItsParen
     EXPECT_FALSE(panel.find("_shGuide"));
 }
 
+TEST_F(ArtClipsTest, TheFirstTutorialPanelDimsTheWholeOfATallPhonesScreen) {
+    // 1179 x 2556 pixels show the stage's 640 units across and 1387 down, centred on its 1120.
+    const Rect screen{0, -134, 640, 1388};
+    Clip& panel = show("_完成_タップチュートリアル_テキストアニメ_1051");
+    panel.gotoAndPlay(2);
+    tickUntilFrame(panel, 18);
+    const Rect dimmed = panel.clip("_haikeiMC").globalBounds();
+    EXPECT_EQ(dimmed.united(screen), dimmed)
+        << "dims " << dimmed.x << ", " << dimmed.y << ", " << dimmed.width << " x " << dimmed.height;
+}
+
 }  // namespace
 }  // namespace engine
