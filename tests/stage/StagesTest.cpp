@@ -117,6 +117,27 @@ TEST_F(Stages, HairKeepsTheItemBarDownThroughAnEndingAfterThePhoto) {
     EXPECT_EQ(script()._step, STAGE_BASE::STEP_BAD);
 }
 
+TEST_F(Stages, FathersShopHidesTheIdlePicturesThatItsClipsActOut) {
+    resume("FATHER");
+    const auto expectAside = [&](const std::string& clip, const std::vector<std::string>& idle) {
+        while (part(clip).visible()) {
+            for (const std::string& path : idle) {
+                ASSERT_FALSE(part(path).visible())
+                    << path << " beside " << clip << " on its frame " << part(clip).currentFrame();
+            }
+            app.step();
+        }
+        for (const std::string& path : idle) {
+            EXPECT_TRUE(part(path).visible()) << path << " after " << clip;
+        }
+    };
+    tapInTurn({"hitArea_seed"});
+    handOver("swipeHitArea_plant");
+    expectAside("anim_plant", {"normal_staff"});
+    handOver("swipeHitArea_customer");
+    expectAside("anim_customer", {"normal_ojo", "normal_blue"});
+}
+
 TEST_F(Stages, CafesLateParfaitStartsOnceAndTheResultFollowsAtOnce) {
     resume("CAFE");
     tapInTurn({"hitArea_menu"});

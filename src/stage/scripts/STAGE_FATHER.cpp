@@ -45,21 +45,23 @@ private:
         getItem(ITEM_SEED);
     }
 
+    // Both clips act the florist, or the young lady and the butler, themselves: their idle pictures step aside
+    // meanwhile.
     void sowSeed() {
-        hide({normal_customer, normal_plant});
+        hide({normal_customer, normal_plant, normal_staff});
         playStep(STEP_PLANT_GROW, anim_plant, [this] {
             anim_plant.hide();
-            bikkuri_customer.show();
+            show({bikkuri_customer, normal_staff});
             getItem(ITEM_PLANT);
         });
     }
 
     void scareCustomerOff() {
         playSE("SE_CHAR_TAP");
-        hide({normal_staff, bikkuri_customer});
+        hide({normal_staff, bikkuri_customer, normal_ojo, normal_blue});
         playStep(STEP_CUSTOMER_REMOVE, anim_customer, [this] {
             anim_customer.hide();
-            show({komari_staff, hitArea_staff});
+            show({komari_staff, hitArea_staff, normal_ojo, normal_blue});
         });
     }
 
