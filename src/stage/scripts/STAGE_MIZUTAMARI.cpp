@@ -102,13 +102,15 @@ private:
     }
 
     void stepOnBlue() {
-        gotoBad(1,
-                {.sound = "SE_CHAR_TAP", .hide = {normal_ojo, normal_blue}, .play = {bad1Anim}, .wait = seconds(0.5)});
+        gotoBad(1, {.sound = "SE_CHAR_TAP",
+                    .hide = {normal_ojo, normal_blue, normal_teacher},
+                    .play = {bad1Anim},
+                    .wait = seconds(0.5)});
     }
 
     void jump() {
         gotoBad(2, {.sound = "SE_CHAR_TAP",
-                    .hide = {normal_ojo, normal_blue},
+                    .hide = {normal_ojo, normal_blue, normal_teacher},
                     .play = {bad2Anim},
                     .wait = seconds(1.5),
                     .stop = {"SE_ATAHUTA"}});
@@ -132,7 +134,7 @@ private:
     }
 
     void rollOutCarpet() {
-        gotoClear({.hide = {normal_ojo, normal_blue},
+        gotoClear({.hide = {normal_ojo, normal_blue, normal_teacher},
                    .play = {clearAnim},
                    .until = "GOTO_RESULT",
                    .stop = {"SE_WALK2_LOOP3"}});
