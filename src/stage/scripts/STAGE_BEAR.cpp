@@ -133,14 +133,14 @@ private:
 
     void armTeacher() {
         gotoBad(1, {.sound = "SE_CHAR_TAP",
-                    .hide = {normal_ojo, normal_teacher, normal_bear},
+                    .hide = {normal_ojo, normal_teacher, normal_bear, normal_mobChilds},
                     .play = {bad1Anim},
                     .wait = seconds(0.5)});
     }
 
     void throwNest() {
         gotoBad(2, {.sound = "SE_GASAGASA",
-                    .hide = {normal_ojo, normal_teacher, normal_bear, hachinosu},
+                    .hide = {normal_ojo, normal_teacher, normal_bear, normal_mobChilds, hachinosu},
                     .play = {bad2Anim},
                     .until = "GOTO_RESULT"});
     }
