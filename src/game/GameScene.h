@@ -39,6 +39,8 @@ private:
     void listenToPointer();
     void startCutInAndMusic();
 
+    /// True while an interstitial hides the screen, which then rests with the stage paused as beneath a pop-up.
+    bool waitsUnderInterstitial();
     void actOnButton(ButtonCode code);
     void handleItems(PointerCode code);
     void watchForEnd();
@@ -60,6 +62,8 @@ private:
     PointerCode pointer_ = PointerCode::NONE;
     engine::Point finger_;
     bool hasPlayBegun_ = false;
+    /// The stage was paused for an interstitial, and not already by a pop-up or the cut-in.
+    bool isPausedForAd_ = false;
     /// Frames since the stage's end tag was first seen.
     std::optional<int> endFrames_;
 };

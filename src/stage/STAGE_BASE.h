@@ -58,6 +58,7 @@ public:
     void mcAllStop();
     /// Resumes what `mcAllStop` paused and restores the step.
     void mcMove();
+    bool isPaused() const { return pausedStep_.has_value(); }
     /// The item-get pop-up has closed. An override calls this first, since it resumes the stage.
     virtual void callBackItemGet(int /*itemNo*/) { mcMove(); }
     /// The menu or the camera has closed.

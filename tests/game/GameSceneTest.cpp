@@ -75,7 +75,7 @@ TEST_F(GameScene, EffectsComeBackFromASuspensionAfterAStageWasLeftFromItsMenu) {
     main().soundMaster->playSE("SE_RAIN_LOOP");
     app.suspend();
     app.resume();
-    app.step();
+    app.tap(main().clip("InterAdMC.closeButton"));  // the stage waits beneath the interstitial of the return
     EXPECT_TRUE(isSounding("SE_RAIN_LOOP"));
 }
 
