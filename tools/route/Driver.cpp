@@ -73,6 +73,8 @@ bool Driver::isPauseDue() {
 
 void Driver::waitUntil(const std::string& what, const std::function<bool()>& isDone,
                        const std::function<bool()>& isHopeless) {
+    // A player who has come back to the app first closes what stands in the way.
+    session_.closeWhatTheReturnBrought();
     for (int frames = 0; !isDone(); ++frames) {
         if (isHopeless && isHopeless()) throw Failure("expected {}, saw {}", what, describe());
         if (frames == PATIENCE) throw Failure("expected {}, saw {} after {} frames", what, describe(), PATIENCE);

@@ -26,7 +26,7 @@ public:
 
     /// Lets one frame of the stage pass, closing an item-get pop-up or an ad that is in the way.
     void waitFrame();
-    /// Fails when it takes too long, or when `isHopeless`.
+    /// Closes first what the return to the app brought. Fails when it takes too long, or when `isHopeless`.
     void waitUntil(const std::string& what, const std::function<bool()>& isDone,
                    const std::function<bool()>& isHopeless = {});
     void waitUntilReady();

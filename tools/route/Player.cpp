@@ -140,6 +140,7 @@ void Player::run(const std::string& text) {
         {"menu", [&] { driver.openAndCloseMenu(); }},
         {"retry", [&] { retry(); }},
         {"wait _", [&] { wait(number(a[0])); }},
+        {"suspend _", [&] { session_.stayAway(number(a[0])); }},
         {"until visible _", [&] { untilClip(a[0], "visible", [](Clip& clip) { return clip.isShown(); }); }},
         {"until hidden _", [&] { untilClip(a[0], "hidden", [](Clip& clip) { return !clip.isShown(); }); }},
         {"until stopped _", [&] { untilClip(a[0], "stopped", [&](Clip& clip) { return isAtRest(clip); }); }},
@@ -178,6 +179,9 @@ void Player::startStage(const std::string& tag) {
     if (!stage::Registration::exists(tag)) throw Failure("the stage has no script");
     if (entrance_) return entrance_(stageNo_);
     session_.restartWithStagesOpen([&](const std::string& other) { return other == tag; });
+    // By the select screen, which switches on the interstitials of an idle minute and of a return to the app.
+    session_.main().sceneController->toScene(SceneId::SELECT);
+    driver_.waitForScene(SceneId::SELECT);
     session_.main().pro->setStageSelectNo(stageNo_);
     session_.main().sceneController->toScene(SceneId::GAME);
     driver_.waitForScene(SceneId::GAME);
@@ -198,10 +202,12 @@ void Player::retry() {
     driver_.retry();
 }
 
+// What the return to the app brought stands through the wait, as if the player were looking at it.
 void Player::wait(int frames) {
     while (frames-- > 0) {
         driver_.waitFrame();
     }
+    session_.closeWhatTheReturnBrought();
 }
 
 bool Player::isAtRest(const Clip& clip) const {

@@ -50,11 +50,12 @@ void Session::frame() {
     ++frameCount_;
     checkFaults();
     afterFrame();
-    if (dismissesAds) dismissAd();
+    isAdLeftUp_ = isAdLeftUp_ && isUnderAd();
+    if (dismissesAds && !isAdLeftUp_) dismissAd();
 }
 
 void Session::dismissAd() {
-    if (isUnderAd()) return pressBackKey();
+    if (isUnderAd()) return closeAd();
     const auto* video = dynamic_cast<engine::Clip*>(runtime().stage().find("Max_AdLayer.Max_VIDEO_AD"));
     if (!video) return;
     const engine::Point button = video->clip(video->clip("rewardBtn").visible() ? "rewardBtn" : "closeBtn").position();
@@ -74,6 +75,25 @@ void Session::stayAway(int seconds) {
     app_.suspend();
     app_.passTime(seconds * std::int64_t{1000});
     app_.resume();
+    isAdLeftUp_ = isUnderAd();
+}
+
+void Session::closeWhatTheReturnBrought() {
+    if (std::exchange(isAdLeftUp_, false) && isUnderAd()) closeAd();
+}
+
+void Session::closeAd() {
+    const ads::AdManager& ads = *main().adManager;
+    // The one on top, which is also the one that the back key would close.
+    const char* path = ads.isShownJishaZengamen() ? "Zengamen.mc_adFrame.button_close"
+                       : ads.isShownInterAdMC()   ? "InterAdMC.closeButton"
+                                                  : "Appjisha.button_close";
+    const engine::DisplayObject* button = main().find(path);
+    const auto point = button ? tapPointOf(*button) : std::nullopt;
+    // A page shows its frame and its button only once it has loaded.
+    if (!point) return;
+    app_.press(*point);
+    app_.release(*point);
 }
 
 void Session::tap(engine::Point point) {

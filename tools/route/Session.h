@@ -40,8 +40,10 @@ public:
     void tap(engine::Point point);
     void drag(engine::Point from, const std::function<engine::Point()>& to);
     void pressBackKey() { app_.pressBackKey(); }
-    /// Sends the app to the background for that long.
+    /// Sends the app to the background for that long. What covers the screen on its return stays up, whatever
+    /// `dismissesAds` says, until `closeWhatTheReturnBrought`.
     void stayAway(int seconds);
+    void closeWhatTheReturnBrought();
 
     /// Closes each promotion and interstitial as it appears, and watches each dummy video to its end.
     bool dismissesAds = true;
@@ -51,9 +53,12 @@ public:
 private:
     void checkFaults() const;
     void dismissAd();
+    /// Closes the interstitial or promotion on top by its close button, unless that is not yet within reach.
+    void closeAd();
 
     harness::App app_;
     int frameCount_ = 0;
+    bool isAdLeftUp_ = false;
 };
 
 }  // namespace route
