@@ -6,6 +6,7 @@
 
 #include "Failure.h"
 #include "Instances.h"
+#include "ads/AdManager.h"
 #include "game/GameScene.h"
 #include "progress/Pro.h"
 #include "shell/Main.h"
@@ -27,7 +28,10 @@ constexpr platform::DeviceKind DEVICES[]{platform::DeviceKind::WINDOWS, platform
 Monkey::Monkey(unsigned seed) : random_(seed), session_(DEVICES[seed % std::size(DEVICES)]) {
     if (seed % 2 == 1) session_.restartWithStagesOpen([](const std::string&) { return true; });
     session_.dismissesAds = false;
-    session_.afterFrame = [this] { noteWhereItIs(); };
+    session_.afterFrame = [this] {
+        noteWhereItIs();
+        checkThatNothingPlaysUnseen();
+    };
 }
 
 void Monkey::play(int frames) {
@@ -90,12 +94,17 @@ void Monkey::act() {
         {200, [this] { session_.tap(aimAt({"hitArea"})); }},
         {120,
          [this] {
-             session_.tap(aimAt({"Btn", "button"}));
+             session_.tap(aimAt({"Btn", "button", "closeButton"}));
          }},
         {130, [&] { session_.drag(aimAt({"itemMC_"}), dropSomewhere); }},
         {48, [this] { session_.drag(anywhere(), [this] { return anywhere(); }); }},
         {2, [this] { session_.pressBackKey(); }},
-        {3, [this] { session_.stayAway(below(LONGEST_ABSENCE_SECONDS)); }},
+        {3,
+         [this] {
+             session_.stayAway(below(LONGEST_ABSENCE_SECONDS));
+             if (session_.isUnderAd())
+                 reached_.insert(session_.game() ? "ResumeInterstitialOverAStage" : "ResumeInterstitial");
+         }},
         {30, chooseStage},
     };
     int roll = below(1000);
@@ -111,6 +120,14 @@ void Monkey::noteWhereItIs() {
     } else if (session_.scene()) {
         reached_.emplace(shell::className(session_.scene()));
     }
+}
+
+void Monkey::checkThatNothingPlaysUnseen() {
+    const game::GameScene* game = session_.game();
+    const bool isHidden = game && session_.main().adManager->isShownInterAdMC();
+    if (isHidden && wasStageHidden_ && !game->stage().isPaused())
+        throw Failure("expected the stage to wait beneath the interstitial, saw it play on");
+    wasStageHidden_ = isHidden;
 }
 
 }  // namespace route

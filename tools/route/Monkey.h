@@ -30,10 +30,13 @@ private:
     /// Fails if neither the back key nor waiting leads anywhere.
     void proveThereIsAWayOut();
     void noteWhereItIs();
+    /// Fails if a stage runs on beneath an interstitial, from the frame after it came.
+    void checkThatNothingPlaysUnseen();
 
     std::mt19937 random_;
     Session session_;
     std::set<std::string> reached_;
+    bool wasStageHidden_ = false;
 };
 
 }  // namespace route
