@@ -14,11 +14,13 @@ constexpr int SECOND = 24;
 /// Long enough for either stage to have lost, or to have moved all the way, had it run on.
 constexpr int HIDDEN_FRAMES = 150;
 
-/// The stages that run on by themselves while the player may act.
-enum class Runner { IRUKA_SHOW, SANTA_DESCENT };
+/// The stages that run on by themselves while the player may act: by a clock of their own, by moving themselves, and
+/// by a clip that plays beside the play.
+enum class Runner { IRUKA_SHOW, SANTA_DESCENT, DODGE_JANITOR };
 
 std::string PrintToString(Runner runner) {
-    return runner == Runner::IRUKA_SHOW ? "IrukaShow" : "SantaDescent";
+    const char* const names[]{"IrukaShow", "SantaDescent", "DodgeJanitor"};
+    return names[static_cast<int>(runner)];
 }
 
 class UnderInterstitial : public fixture::StageFixture, public testing::WithParamInterface<Runner> {
@@ -29,27 +31,39 @@ protected:
     bool isHidden() const { return ads().isShownInterAdMC(); }
     void closeByItsButton() { app.tap(main().clip("InterAdMC.closeButton")); }
 
-    /// The dolphins jump and the clock runs; or the snowman falls, and the stage moves down after it and back.
+    /// The dolphins jump and the clock runs; the snowman falls, and the stage moves down after it and back; the
+    /// janitor comes to see to the burst pipe.
     void startRunning() {
-        if (GetParam() == Runner::IRUKA_SHOW) {
-            resume("IRUKA", 1);
-            runUntilLabel("setumeiPop", "OPEN_END");
-            tap(part("setumeiPop.mc.closeBtn"));
-            runUntilStep(IRUKA_SHOW_STEP);
-            app.step(SECOND);
-        } else {
-            resume("SANTA");
-            tap(part("hitArea_yukidaruma"));
-            handOver("swipeHitArea_entotsu");
+        switch (GetParam()) {
+            case Runner::IRUKA_SHOW:
+                resume("IRUKA", 1);
+                runUntilLabel("setumeiPop", "OPEN_END");
+                tap(part("setumeiPop.mc.closeBtn"));
+                runUntilStep(IRUKA_SHOW_STEP);
+                app.step(SECOND);
+                break;
+            case Runner::SANTA_DESCENT:
+                resume("SANTA");
+                tap(part("hitArea_yukidaruma"));
+                handOver("swipeHitArea_entotsu");
+                break;
+            case Runner::DODGE_JANITOR:
+                resume("DODGE");
+                tap(part("hitArea_kiretsu"));
+                break;
         }
     }
 
     std::string progress() const {
-        if (GetParam() == Runner::IRUKA_SHOW) {
-            return fmt::format("{}{} {}", part("timer.cout_0").currentLabel(), part("timer.cout_1").currentLabel(),
-                               part("game_iruka_1").currentFrame());
+        switch (GetParam()) {
+            case Runner::IRUKA_SHOW:
+                return fmt::format("{}{} {}", part("timer.cout_0").currentLabel(), part("timer.cout_1").currentLabel(),
+                                   part("game_iruka_1").currentFrame());
+            case Runner::SANTA_DESCENT:
+                return fmt::format("{} {}", script().y(), part("anim_yukidaruma_fall").currentFrame());
+            case Runner::DODGE_JANITOR: return std::to_string(part("staffAnim").currentFrame());
         }
-        return fmt::format("{} {}", script().y(), part("anim_yukidaruma_fall").currentFrame());
+        return "";
     }
 
     /// Lets a while pass, and answers whether the stage stood paused throughout. An ad may come after the
@@ -142,7 +156,8 @@ TEST_P(UnderInterstitial, AStageLeftForAnotherStartsOnlyOnceTheInterstitialOfThe
     app.waitForScene(shell::SceneId::GAME);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, UnderInterstitial, testing::Values(Runner::IRUKA_SHOW, Runner::SANTA_DESCENT),
+INSTANTIATE_TEST_SUITE_P(Stages, UnderInterstitial,
+                         testing::Values(Runner::IRUKA_SHOW, Runner::SANTA_DESCENT, Runner::DODGE_JANITOR),
                          [](const auto& info) { return PrintToString(info.param); });
 
 }  // namespace
