@@ -74,11 +74,14 @@ void MySound::_stop_fade(int msec, std::function<void()> callback) {
 void MySound::sound_loop() {
     if (!_soundChannel || !fade_) return;
     const int slot = static_cast<int>(std::ceil(_soundChannel->positionMs() / Fade::SLOT_MS));
-    if (slot == currentPos || (volumeOffFlg && _soundChannel->volume() == 0)) return;
+    // A fade-in waits for the sound to be switched on. A fade-out goes its way in silence, so that its track ends
+    // as it would have been heard to end.
+    const bool waits = volumeOffFlg && !isFadingOut() && _soundChannel->volume() == 0;
+    if (slot == currentPos || waits) return;
 
     currentPos = slot;
     ++fade_->fadeCnt;
-    changeSoundTranVol(fade_->volume());
+    if (!volumeOffFlg) changeSoundTranVol(fade_->volume());
     if (!fade_->isOver()) return;
     if (fade_->direction == Fade::FADE_OUT) {
         _stop();
@@ -89,6 +92,8 @@ void MySound::sound_loop() {
 
 void MySound::_chudan() {
     if (!playFlg) return;
+    // Stopped, a track that fades out is no longer the current one, and nothing would resume it.
+    if (isFadingOut()) return _stop();
     const auto fade = fade_;
     _stop();
     chudanFlg = true;

@@ -30,7 +30,8 @@ public:
     /// Takes a fade step if the playhead has entered a new slot.
     void sound_loop();
 
-    /// Pauses a playing sound, and resumes a paused one where it was.
+    /// Pauses a playing sound, and resumes a paused one where it was. A sound that was fading out is stopped instead,
+    /// since it was on its way to a stop.
     void _chudan();
     void _rePlay();
 
@@ -52,6 +53,7 @@ public:
     bool isVolumeOff() const { return volumeOffFlg; }
     bool isChudan() const { return chudanFlg; }
     bool isFade() const { return fade_.has_value(); }
+    bool isFadingOut() const { return fade_ && fade_->direction == Fade::FADE_OUT; }
     bool isMuted() const { return _isMuted; }
 
 private:

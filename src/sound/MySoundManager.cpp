@@ -72,7 +72,9 @@ bool MySoundManager::isSuspended() const {
 void MySoundManager::playFadeBGM(std::string_view bgmName, int msec) {
     MySound* track = music_.find(bgmName);
     if (!track) unknownNames_.emplace(bgmName);
-    if (isSuspended() || !track || bgmName == currentBGM_) return;
+    if (isSuspended() || !track) return;
+    // A track that fades out is on its way to a stop; asked for again, it starts afresh.
+    if (bgmName == currentBGM_ && !track->isFadingOut()) return;
     stopBGM();
     if (track->_play(msec)) currentBGM_ = track->soundName();
 }

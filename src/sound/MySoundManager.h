@@ -32,7 +32,7 @@ public:
     void addSE(std::string_view seName, std::string_view soundClass, double startTime, int loops, double volume);
     void addBGM(std::string_view bgmName, std::string_view soundClass, double startTime, int loops, double volume);
 
-    /// Replaces the current track, unless it is this one.
+    /// Replaces the current track, unless it is this one and is not fading out.
     void playBGM(std::string_view bgmName) { playFadeBGM(bgmName, 0); }
     void playFadeBGM(std::string_view bgmName, int msec);
     void stopBGM();
@@ -56,7 +56,7 @@ public:
     /// Ends the game's pause of the effects without resuming them: the effects it held are stopped.
     void dropPausedSEAll();
 
-    /// The player's switch: sounds run on at volume 0, and fades stand still.
+    /// The player's switch: sounds run on at volume 0, fade-ins stand still and fade-outs go on unheard.
     void volOffBGM() { switchVolume(music_, false); }
     void volOnBGM() { switchVolume(music_, true); }
     void volOffSE() { switchVolume(effects_, false); }

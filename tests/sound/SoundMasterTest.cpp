@@ -119,9 +119,19 @@ TEST_F(SoundMasterTest, MusicFadesInAndOutInTenSteps) {
     EXPECT_THAT(mainVolumes(30), Pointwise(DoubleNear(1e-9), {0.0, .06, .12, .18, .24, .3, .36, .42, .48, .54, .6}));
 
     sounds.stopFadeBGM();
-    sounds.playBGM("BGM_MAIN");
     EXPECT_THAT(mainVolumes(30), Pointwise(DoubleNear(1e-9), {.6, .54, .48, .42, .36, .3, .24, .18, .12, .06}));
     EXPECT_EQ(sounds.sm.currentBGM(), "");
+}
+
+TEST_F(SoundMasterTest, AFadingTrackAskedForAgainStartsAfresh) {
+    useLongRecordings();
+    sounds.playBGM("BGM_MAIN");
+    sounds.stopFadeBGM();
+    app.step(5);
+    sounds.playBGM("BGM_MAIN");
+    EXPECT_EQ(positionOf("BGM_MAIN"), 80);
+    EXPECT_THAT(mainVolumes(30), testing::ElementsAre(.6));
+    EXPECT_EQ(sounds.sm.currentBGM(), "BGM_MAIN");
 }
 
 TEST_F(SoundMasterTest, AnotherTrackCutsAFadeOutShort) {
@@ -149,16 +159,21 @@ TEST_F(SoundMasterTest, AFadeInGoesOnAfterASuspension) {
     EXPECT_EQ(volumes.back(), 0.6);
 }
 
-TEST_F(SoundMasterTest, AFadeOutStandsStillWhileTheVolumeIsOff) {
+TEST_F(SoundMasterTest, AFadeOutEndsUnheardWhileTheVolumeIsOffAndAFadeInWaits) {
+    useLongRecordings();
     sounds.volOffBGM();
     sounds.playBGM("BGM_MAIN");
     sounds.stopFadeBGM();
-    EXPECT_THAT(mainVolumes(100), testing::ElementsAre(0));
-    EXPECT_EQ(sounds.sm.currentBGM(), "BGM_MAIN");
+    EXPECT_THAT(mainVolumes(30), testing::ElementsAre(0));
+    EXPECT_EQ(sounds.sm.currentBGM(), "");
 
     sounds.volOnBGM();
+    sounds.playFadeBGM("BGM_MAIN");
+    app.step(5);
+    sounds.volOffBGM();
     app.step(30);
-    EXPECT_EQ(sounds.sm.currentBGM(), "");
+    sounds.volOnBGM();
+    EXPECT_THAT(mainVolumes(30), Pointwise(DoubleNear(1e-9), {.6, .18, .24, .3, .36, .42, .48, .54, .6}));
 }
 
 TEST_F(SoundMasterTest, EffectsResumeWhereTheyWereOnceNeitherSourceHoldsThem) {
