@@ -93,6 +93,27 @@ TEST_F(Select, UnlocksWaitForTheirPageAndTheMiddleTileComesLast) {
     EXPECT_EQ(pro().getStageSelectNo(), 3);
 }
 
+TEST_F(Select, ATileTakesPressesOnItsWholeAreaAndWithinItsCircle) {
+    clearThrough(5);
+    dismissPrompts();
+    pro().setStageSelectNo(3);
+    goTo(SceneId::SELECT);
+    const engine::Point middle = select().page(1).clip("wakuAtari2").position();
+    const struct {
+        engine::Point offset;
+        bool selects;
+    } cases[]{
+        {{100, 125}, true},   // the bottom strip of the area, beside its corner
+        {{0, -125}, true},    // above the area, within the circle
+        {{100, 135}, false},  // below both
+    };
+    for (const auto& [offset, selects] : cases) {
+        select().page(1).wakuSelectAnim(1);
+        app.tap(middle + offset);
+        EXPECT_EQ(isSelected(2), selects) << offset.x << ", " << offset.y;
+    }
+}
+
 TEST_F(Select, RemembersOneArrowPressedDuringATurn) {
     clearThrough(0);
     goTo(SceneId::SELECT);

@@ -119,9 +119,12 @@ void PageBaseMC::stepAnimation() {
 }
 
 bool PageBaseMC::isUnderPress(const Slot& slot) const {
-    const engine::Point offset = touchPos - position() - slot.atari->position();
+    const engine::Point onPage = touchPos - position();
+    const engine::Point offset = onPage - slot.atari->position();
+    // The area as if it were centred on its position, then where it lies on the screen, then a circle round the tile.
     const bool inBox = std::abs(offset.x) <= slot.atari->width() / 2 && std::abs(offset.y) <= slot.atari->height() / 2;
-    return inBox || std::hypot(offset.x, offset.y) <= std::floor(TILE_RADIUS * slot.waku->scaleX());
+    return inBox || slot.atari->hitTestPoint(onPage) ||
+           std::hypot(offset.x, offset.y) <= std::floor(TILE_RADIUS * slot.waku->scaleX());
 }
 
 void PageBaseMC::touchCheck() {
