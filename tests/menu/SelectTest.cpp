@@ -114,6 +114,23 @@ TEST_F(Select, ATileTakesPressesOnItsWholeAreaAndWithinItsCircle) {
     }
 }
 
+TEST_F(Select, ATapMadeBeforeThePageTakesInputIsNotKeptForLater) {
+    clearThrough(5);
+    dismissPrompts();
+    for (const bool heldUntilItDoes : {false, true}) {
+        app.main().sceneController->toScene(SceneId::SELECT);
+        app.waitForScene(SceneId::SELECT);
+        ASSERT_FALSE(select().isIdle());
+        const engine::Point point = select().page(1).clip("wakuAtari3").position();
+        app.press(point);
+        if (heldUntilItDoes) settle();
+        app.release(point);
+        settle();
+        app.step(2);
+        EXPECT_FALSE(isSelected(3)) << (heldUntilItDoes ? "held until the page took input" : "a click");
+    }
+}
+
 TEST_F(Select, RemembersOneArrowPressedDuringATurn) {
     clearThrough(0);
     goTo(SceneId::SELECT);

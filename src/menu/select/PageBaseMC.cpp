@@ -32,8 +32,10 @@ PageBaseMC::PageBaseMC(std::string_view symbolName, int firstStageNo, int HITOWA
     const auto press = [this](const engine::PointerEvent& event) {
         touchFlg = Touch::PRESS;
         touchPos = event.stage;
+        pressSeen_ = false;
     };
-    main.myClickManager->addEventListenerDownUp(*this, press, [this] { touchFlg = Touch::RELEASE; });
+    const auto release = [this] { touchFlg = touchFlg == Touch::PRESS && !pressSeen_ ? Touch::CLICK : Touch::RELEASE; };
+    main.myClickManager->addEventListenerDownUp(*this, press, release);
     main.myClickManager->addEventListenerOut(*this, [this] { touchFlg = Touch::OUT; });
 }
 
@@ -84,6 +86,14 @@ bool PageBaseMC::kaihoTaikiCheck() {
 }
 
 void PageBaseMC::_loop() {
+    step();
+    // Input that the step did not take waits for one that does, but a press that a step has seen, held or
+    // clicked, is forgotten once it is released.
+    pressSeen_ = true;
+    if (touchFlg == Touch::CLICK) touchFlg = Touch::RELEASE;
+}
+
+void PageBaseMC::step() {
     if (clearing_) {
         const bool markEnded = clearing_->checkClearMartAnimEnd();
         if (clearFrame(markEnded) && markEnded) clearing_ = nullptr;
@@ -112,8 +122,8 @@ void PageBaseMC::stepAnimation() {
         onOpened();
     } else if (animStat == IDLE) {
         const Touch touch = std::exchange(touchFlg, Touch::NONE);
-        if (touch == Touch::PRESS) touchCheck();
-        if (touch == Touch::RELEASE) touchKakutei();
+        if (touch == Touch::PRESS || touch == Touch::CLICK) touchCheck();
+        if (touch == Touch::RELEASE || touch == Touch::CLICK) touchKakutei();
         if (touch == Touch::OUT && touchStock) std::exchange(touchStock, nullptr)->scaleChange();
     }
 }

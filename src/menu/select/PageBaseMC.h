@@ -58,12 +58,14 @@ protected:
     shell::Main& main;
 
 private:
-    enum class Touch { NONE, PRESS, RELEASE, OUT };
+    /// A click is a press and its release that came before one step, as a quick tap brings them.
+    enum class Touch { NONE, PRESS, CLICK, RELEASE, OUT };
     struct Slot {
         SelectWakuBaseMC* waku;
         Clip* atari;
     };
 
+    void step();
     void select(SelectWakuBaseMC& waku);
     void stepUnlock();
     void stepAnimation();
@@ -75,6 +77,8 @@ private:
     std::vector<Slot> slots_;
     AnimStat animStat = IDLE;
     Touch touchFlg = Touch::NONE;
+    /// Whether a step has run since the last press.
+    bool pressSeen_ = false;
     engine::Point touchPos;
     // The tiles that are selected, under the press, waited for, and to be selected after an unlock.
     SelectWakuBaseMC* touchOld = nullptr;
