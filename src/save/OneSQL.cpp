@@ -28,6 +28,10 @@ void OneSQL::_open() {
     if (openErrFlg_ != OpenError::NONE || isOpen()) return;
 
     OpenError error = connect();
+    // A table of other columns is as damaged as a file that does not open; nothing may be written into it.
+    if (error == OpenError::NONE && files_.hasTable(files_.live) && !files_.holdsSave(files_.live)) {
+        error = OpenError::READ;
+    }
     const bool liveFailed = error == OpenError::READ || error == OpenError::WRITE;
     // Opening has just made an empty file if there was none. That is a new player only if the backup is empty too.
     const bool liveLost = error == OpenError::NONE && !files_.hasTable(files_.live) && files_.holdsSave(files_.backup);
@@ -136,8 +140,9 @@ void OneSQL::restore() {
 }
 
 void OneSQL::offerRestore(OpenError error) {
+    // A backup that holds no save has no date to offer.
     std::optional<platform::LocalTime> backupDate;
-    if (const auto modified = files_.disk.modifiedMs(files_.backup))
+    if (const auto modified = files_.disk.modifiedMs(files_.backup); modified && files_.holdsSave(files_.backup))
         backupDate = platform_.clock.toLocalTime(*modified);
     stop(errorTexts::saveUnreadable(static_cast<int>(error), backupDate), errorTexts::RESTORE_BUTTON,
          [this] { restore(); });

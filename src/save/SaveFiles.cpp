@@ -40,7 +40,10 @@ bool SaveFiles::hasTable(const Path& file) const {
 }
 
 bool SaveFiles::holdsSave(const Path& file) const {
-    return hasTable(file) && query(file, "SELECT key, value, type FROM " + table + " LIMIT 1");
+    // Rows are replaced by their key, so without a key that is the only primary key a write would double a row.
+    const auto keys = query(file, "SELECT name FROM pragma_table_info(?) WHERE pk > 0", {table});
+    return keys && *keys == std::vector<SqlRow>{{"key"}} &&
+           query(file, "SELECT key, value, type FROM " + table + " LIMIT 1");
 }
 
 std::optional<std::string> SaveFiles::storedText(const Path& file, const std::string& key) const {
@@ -53,12 +56,12 @@ std::optional<std::string> SaveFiles::storedText(const Path& file, const std::st
 bool SaveFiles::copyLiveToBackup() {
     // Opening the file for writing also undoes whatever a failed transaction left in it.
     if (!Database::tryOpen(live, Database::Mode::READ_WRITE)) return false;
-    if (!holdsSave(live) && holdsSave(backup)) return false;
+    if (!holdsSave(live) && (hasTable(live) || holdsSave(backup))) return false;
     return copyChecked(live, backup);
 }
 
 bool SaveFiles::copyBackupToLive() {
-    return copyChecked(backup, live);
+    return holdsSave(backup) && copyChecked(backup, live);
 }
 
 bool SaveFiles::copyChecked(const Path& from, const Path& to) {

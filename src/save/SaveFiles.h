@@ -24,12 +24,15 @@ public:
 
     /// Whether `file` is a sound database with a table of the right name, whatever its columns.
     bool hasTable(const Path& file) const;
-    /// Whether `file` is a sound database with a readable save table.
+    /// Whether `file` is a sound database whose table has the store's columns, one row to a key. An empty file, or
+    /// one with no such table, holds no save: it is nothing to restore from.
     bool holdsSave(const Path& file) const;
     /// The text stored under `key` in such a file, which is only read.
     std::optional<std::string> storedText(const Path& file, const std::string& key) const;
 
+    /// Refuses a live file whose table has other columns, and one without the table while the backup holds a save.
     [[nodiscard]] bool copyLiveToBackup();
+    /// Refuses a backup that holds no save.
     [[nodiscard]] bool copyBackupToLive();
     [[nodiscard]] bool moveDownloadToLive() { return moveOver(download, live); }
 

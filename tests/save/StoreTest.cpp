@@ -23,6 +23,15 @@ protected:
 
     void writeFile(const fs::path& file, const std::string& bytes) { ASSERT_TRUE(device.files.write(file, bytes)); }
 
+    /// A device that has never started.
+    void startAfresh() {
+        device.so.reset();
+        for (const auto& entry : fs::directory_iterator(device.files.storageFolder())) {
+            fs::remove(entry);
+        }
+        device.restart();
+    }
+
     /// Leaves "old" in the backup and "new" in the live file, and ends the store.
     void playTwoScenes() {
         ASSERT_TRUE(device.saveAs("old") && device.so->backupEXE() && device.saveAs("new"));
@@ -198,12 +207,55 @@ TEST_F(Store, TheBackupSurvivesAFailedCopyAndALiveFileThatWentBad) {
     EXPECT_EQ(device.files.read(device.backup), goodLive);
 }
 
-TEST_F(Store, AnUnreadableTableStopsItWithoutRecovery) {
-    playTwoScenes();
-    sql("ALTER TABLE etc_data_zib DROP COLUMN type");
-    EXPECT_FALSE(device.restart().flush());
-    EXPECT_THAT(device.error.message, testing::StartsWith("SQLエラー<br>-------------------<br><br>1<br>"));
-    EXPECT_EQ(device.error.buttonLabel, "");
+TEST_F(Store, ALiveTableOfOtherColumnsIsRecoveredAsADamagedFile) {
+    for (const char* columns :
+         {"key TEXT, value TEXT", "id INTEGER PRIMARY KEY, blob BLOB", "key TEXT, value TEXT, type TEXT"}) {
+        for (const bool newer : {false, true}) {
+            SCOPED_TRACE(testing::Message() << columns << (newer ? ", newer" : ", older"));
+            startAfresh();
+            playTwoScenes();
+            const auto goodBackup = device.files.read(device.backup);
+            fs::remove(device.live);
+            Database(device.live, Database::Mode::CREATE)
+                .run(std::string("CREATE TABLE etc_data_zib (") + columns +
+                     "); INSERT INTO etc_data_zib DEFAULT VALUES");
+            fs::last_write_time(device.live, fs::last_write_time(device.backup) + (newer ? 1s : -1s));
+
+            device.restart();
+            EXPECT_EQ(device.files.read(device.backup), goodBackup);
+            if (newer) {
+                EXPECT_THAT(device.error.message, HasSubstr("エラーコード：1"));
+                ASSERT_EQ(device.error.buttonLabel, errorTexts::RESTORE_BUTTON);
+                std::function(device.error.onButton)();
+                EXPECT_EQ(device.error.message, errorTexts::RESTORED);
+            } else {
+                EXPECT_EQ(device.error.message, "");
+            }
+            EXPECT_EQ(device.nameAfterRestart(), "old");
+        }
+    }
+}
+
+TEST_F(Store, ABackupThatHoldsNoSaveIsNoBackup) {
+    for (const std::string backup : {"", "CREATE TABLE other (a)"}) {
+        for (const auto age : {-1s, 1s}) {
+            SCOPED_TRACE(testing::Message() << '"' << backup << "\", live " << age.count());
+            startAfresh();
+            playTwoScenes();
+            fs::remove(device.backup);
+            writeFile(device.backup, "");
+            if (!backup.empty()) Database(device.backup, Database::Mode::CREATE).run(backup);
+            corrupt(device.live, age);
+            const auto damaged = device.files.read(device.live);
+
+            device.restart();
+            EXPECT_THAT(device.error.message, HasSubstr("バックアップは  【日時不明】"));
+            ASSERT_EQ(device.error.buttonLabel, errorTexts::RESTORE_BUTTON);
+            std::function(device.error.onButton)();
+            EXPECT_EQ(device.error.message, errorTexts::NOT_RESTORED);
+            EXPECT_EQ(device.files.read(device.live), damaged);
+        }
+    }
 }
 
 TEST_F(Store, NeedsFiftyMegabytes) {
