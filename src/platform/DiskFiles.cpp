@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -21,6 +22,15 @@ bool writeDurably(const fs::path& file, std::string_view bytes) {
     const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1) &&
                          std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
     return std::fclose(stream) == 0 && written;
+}
+
+/// Makes the names in `folder` survive a power cut, as a file's own sync does not. Should it fail, the names stand
+/// all the same, as they would have without it.
+void syncFolder(const fs::path& folder) {
+    const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
 }
 
 }  // namespace
@@ -93,7 +103,10 @@ bool DiskFiles::copy(const Path& from, const Path& to) {
 bool DiskFiles::rename(const Path& from, const Path& to) {
     std::error_code error;
     fs::rename(from, to, error);
-    return !error;
+    if (error) return false;
+    syncFolder(to.parent_path());
+    if (from.parent_path() != to.parent_path()) syncFolder(from.parent_path());
+    return true;
 }
 
 bool DiskFiles::remove(const Path& file) {

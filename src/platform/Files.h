@@ -35,7 +35,7 @@ public:
     [[nodiscard]] virtual bool write(const Path& file, std::string_view bytes) = 0;
     /// Replaces `to` as `write` does, so whoever has `to` open keeps seeing the old file. The copy is dated now.
     [[nodiscard]] virtual bool copy(const Path& from, const Path& to) = 0;
-    /// Moves `from` over `to` in one step.
+    /// Moves `from` over `to` in one step, which a power cut does not undo once it has answered.
     [[nodiscard]] virtual bool rename(const Path& from, const Path& to) = 0;
     /// True when the file is gone, also when it never was there.
     virtual bool remove(const Path& file) = 0;

@@ -2,9 +2,24 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "platform/DiskFiles.h"
 #include "standin/TemporaryFolder.h"
+
+namespace {
+
+/// What is synced while it is set: files and folders, by their real paths.
+std::vector<std::filesystem::path>* synced = nullptr;
+
+}  // namespace
+
+/// Takes the place of the system's, for this program only.
+extern "C" int fsync(int handle) {
+    if (synced) synced->push_back(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(handle)));
+    return static_cast<int>(syscall(SYS_fsync, handle));
+}
 
 namespace platform {
 namespace {
@@ -35,6 +50,24 @@ TEST_F(DiskFilesTest, WritesCopiesMovesAndDeletes) {
     EXPECT_TRUE(files.remove(save));
     EXPECT_FALSE(files.exists(save));
     EXPECT_GT(files.freeSpace(files.storageFolder()), 0u);
+}
+
+TEST_F(DiskFilesTest, ANameThatIsPutInPlaceOutlastsAPowerCut) {
+    const auto pictures = root.path() / "pictures";
+    ASSERT_TRUE(files.write(pictures / "shot", "x"));
+    const auto storage = std::filesystem::canonical(files.storageFolder());
+    std::vector<std::filesystem::path> calls;
+    synced = &calls;
+
+    EXPECT_TRUE(files.write(save, "new"));
+    EXPECT_THAT(calls, testing::ElementsAre(storage / "save.part", storage));
+    calls.clear();
+    EXPECT_TRUE(files.rename(save, backup));
+    EXPECT_THAT(calls, testing::ElementsAre(storage));
+    calls.clear();
+    EXPECT_TRUE(files.rename(pictures / "shot", save));
+    EXPECT_THAT(calls, testing::ElementsAre(storage, std::filesystem::canonical(pictures)));
+    synced = nullptr;
 }
 
 TEST_F(DiskFilesTest, DatesFilesOnTheWallClock) {
