@@ -28,6 +28,15 @@ bool SqlError::isWriteFailure() const {
     return number_ == SQLITE_IOERR || number_ == SQLITE_FULL;
 }
 
+bool SqlError::isFull() const {
+    return number_ == SQLITE_FULL;
+}
+
+bool SqlError::isRefused() const {
+    // A folder that may not be written lets the file open, and refuses the journal of the first write.
+    return number_ == SQLITE_READONLY || number_ == SQLITE_PERM || number_ == SQLITE_CANTOPEN || number_ == SQLITE_AUTH;
+}
+
 Statement::Statement(sqlite3& connection, const std::string& sql) : handle_(nullptr, sqlite3_finalize) {
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(&connection, sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) throw lastError(&connection);

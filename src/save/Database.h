@@ -22,6 +22,10 @@ public:
     std::string message() const;
     /// The storage refused a write, perhaps because it is full.
     bool isWriteFailure() const;
+    /// The storage is full.
+    bool isFull() const;
+    /// The file or its folder may not be written.
+    bool isRefused() const;
 
 private:
     int number_;

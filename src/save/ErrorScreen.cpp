@@ -4,6 +4,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/Clip.h"
 #include "engine/display/TextField.h"
 #include "shell/Main.h"
 #include "tarnkit/core/DisplayInfo.h"
@@ -24,6 +25,9 @@ constexpr double TEXT_MARGIN = 20;
 /// A finger's breadth.
 constexpr double BUTTON_HEIGHT = 80;
 constexpr engine::TextStyle TEXT_STYLE{.size = 24, .color = Color{}, .shrinkToFit = false};
+constexpr int NOTICE_SHOWN_FRAME = 2;
+/// From the top of the safe area to the middle of a line.
+constexpr double NOTICE_TOP = 70;
 
 std::shared_ptr<engine::Bitmap> makeFill(double width, double height, Color color) {
     return std::make_shared<engine::Bitmap>(
@@ -59,9 +63,11 @@ ErrorScreen::ErrorScreen(shell::Main& main) : main_(main), screen_(std::make_sha
 
 ErrorScreen::~ErrorScreen() {
     screen_->removeFromParent();
+    if (notice_) notice_->removeFromParent();
 }
 
 void ErrorScreen::show(const std::string& message, const std::string& buttonLabel, std::function<void()> onButton) {
+    if (notice_) notice_->removeFromParent();
     buttonTap_.cancel();
     screen_->removeChildren();
     screen_->addChild(makeFill(1, 1, BACKGROUND_COLOR));
@@ -73,6 +79,23 @@ void ErrorScreen::show(const std::string& message, const std::string& buttonLabe
     restacking_ = main_.runtime.onFrame([this] {
         if (main_.chudanFlg == 0) coverDisplay();
     });
+}
+
+void ErrorScreen::notify(const std::string& line) {
+    if (!notice_) {
+        notice_ = std::make_shared<engine::Clip>("UnsavedNotice");
+        notice_->setName("unsavedNotice");
+        notice_->setTapEnabled(false);
+        notice_->setChildrenTapEnabled(false);
+        noticeRestacking_ = main_.runtime.onFrame([this] {
+            if (notice_->parent() && notice_->visible() && main_.chudanFlg == 0) main_.addChild(notice_);
+        });
+    }
+    notice_->textField("words").setText(line);
+    const tarnkit::DisplayInfo& display = tarnkit::Device::display();
+    notice_->setPosition({shell::Main::stageWidth / 2.0, (display.isSetUp() ? display.safeArea().y : 0) + NOTICE_TOP});
+    notice_->gotoAndPlay(NOTICE_SHOWN_FRAME);
+    main_.addChild(notice_);
 }
 
 void ErrorScreen::addButton(const std::string& label, double y, std::function<void()> onButton) {

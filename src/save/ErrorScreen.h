@@ -6,8 +6,9 @@
 #include "save/ErrorDisplay.h"
 
 namespace engine {
+class Clip;
 class Container;
-}
+}  // namespace engine
 namespace shell {
 class Main;
 }
@@ -16,12 +17,14 @@ namespace save {
 
 /// Covers the app with the store's last words, stays on top and takes every tap.
 /// It is drawn by code and uses no manager, since the store opens before anything else.
+/// Its passing lines stand on top of the app too, until they have faded, and give way to the screen.
 class ErrorScreen final : public ErrorDisplay {
 public:
     explicit ErrorScreen(shell::Main& main);
     ~ErrorScreen() override;
 
     void show(const std::string& message, const std::string& buttonLabel, std::function<void()> onButton) override;
+    void notify(const std::string& line) override;
 
 private:
     void addButton(const std::string& label, double y, std::function<void()> onButton);
@@ -31,6 +34,9 @@ private:
     std::shared_ptr<engine::Container> screen_;
     engine::Subscription buttonTap_;
     engine::Subscription restacking_;
+    /// Made at the first line.
+    std::shared_ptr<engine::Clip> notice_;
+    engine::Subscription noticeRestacking_;
 };
 
 }  // namespace save

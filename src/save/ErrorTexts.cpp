@@ -54,4 +54,10 @@ std::string statementFailed(const SqlError& error, std::uint64_t freeBytes) {
                        error.what());
 }
 
+std::string unsaved(const SqlError& error, bool lowOnRoom) {
+    if (error.isFull() || (lowOnRoom && !error.isRefused())) return "空き容量が足りず、進行状況を保存できていません";
+    if (error.isRefused()) return "書き込む権限がなく、進行状況を保存できていません";
+    return "書き込みに失敗し、進行状況を保存できていません";
+}
+
 }  // namespace save::errorTexts

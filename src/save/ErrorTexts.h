@@ -22,5 +22,8 @@ std::string storageLow(std::uint64_t freeBytes);
 std::string masterUnreadable(int code);
 std::string saveUnreadable(int code, const std::optional<platform::LocalTime>& backupDate);
 std::string statementFailed(const SqlError& error, std::uint64_t freeBytes);
+/// The line that tells the player that progress is not being saved, and why. `lowOnRoom`: less is free than a start
+/// needs.
+std::string unsaved(const SqlError& error, bool lowOnRoom);
 
 }  // namespace save::errorTexts

@@ -28,6 +28,11 @@ bool MySqlLite::flush() {
     return true;
 }
 
+bool MySqlLite::backupEXE() {
+    if (oneSQL_.isUnsaved() && !flush()) oneSQL_.remindOfUnsaved();
+    return oneSQL_.backupEXE();
+}
+
 bool MySqlLite::needsWriting(const std::string& key, const Value& live) const {
     const auto stored = dataLast_.find(key);
     // Merely reading a missing key leaves it undefined in the map, which must not cost a write.

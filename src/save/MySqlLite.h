@@ -14,7 +14,8 @@ public:
               std::unique_ptr<ErrorDisplay> errorDisplay);
 
     bool flush() override;
-    bool backupEXE() override { return oneSQL_.backupEXE(); }
+    /// Also tries again what could not be written, and reminds the player while that still fails.
+    bool backupEXE() override;
 
     void sendSaveData(SendCallback res_func) override { transfer_.send(std::move(res_func)); }
     void sendSaveCan(const std::string& savekey, const std::string& rand_id, ResultCallback res_func) override {

@@ -102,7 +102,10 @@ Data OneSQL::load() {
 
 bool OneSQL::flush(const Data& changes) {
     if (!isOpen()) return false;
-    if (changes.empty()) return true;
+    if (changes.empty()) {
+        unsaved_.clear();  // What failed has been changed back to what the table holds.
+        return true;
+    }
     try {
         connIns_->run("BEGIN IMMEDIATE");
         for (const auto& [key, value] : changes) {
@@ -117,10 +120,19 @@ bool OneSQL::flush(const Data& changes) {
     } catch (const SqlError& error) {
         connIns_->rollBack();
         tarnkit::Log::logError("OneSQL", "flush() @ " + files_.live.string() + ": " + error.what());
+        const bool wasSaving = !isUnsaved();
+        const auto room = freeBytes();
+        unsaved_ = errorTexts::unsaved(error, room && *room < REQUIRED_FREE_BYTES);
+        if (wasSaving) errorDisplay_.notify(unsaved_);
         return false;
     }
     backUpupdFlg_ = true;
+    unsaved_.clear();
     return true;
+}
+
+void OneSQL::remindOfUnsaved() {
+    if (isOpen() && isUnsaved()) errorDisplay_.notify(unsaved_);
 }
 
 bool OneSQL::backUpNow() {

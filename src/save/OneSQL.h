@@ -32,8 +32,13 @@ public:
 
     /// Every stored key; none when stopped.
     Data load();
-    /// Writes these keys in one transaction; null deletes. False, with the table as it was, when it could not.
+    /// Writes these keys in one transaction; null deletes. False, with the table as it was, when it could not; the
+    /// first of a run of such failures tells the player.
     bool flush(const Data& changes);
+    /// The last write failed, and what it held waits for the next.
+    bool isUnsaved() const { return !unsaved_.empty(); }
+    /// Tells the player again, while the save is open.
+    void remindOfUnsaved();
 
     /// Refreshes the backup if anything was written since the last one.
     bool backupEXE() { return openErrFlg_ == OpenError::NONE && (!backUpupdFlg_ || backUpNow()); }
@@ -73,6 +78,7 @@ private:
     bool backUpupdFlg_ = false;  ///< The backup is stale.
     bool autoRekabari_ = false;  ///< The automatic recovery has been tried.
     bool backFlg_ = false;       ///< The restore button has been pressed.
+    std::string unsaved_;        ///< Why the last write failed; empty when it did not.
 };
 
 }  // namespace save

@@ -135,7 +135,8 @@ void MainShori::deactivate(bool fromSystem) {
 }
 
 void MainShori::saveForSuspension() {
-    // The app may never come back, and only some scenes write the progress themselves.
+    // The app may never come back, and only some scenes write the progress themselves. The flush below also tries
+    // again what an earlier one could not write.
     main->pro->_loop();
     const std::int64_t now = main->platform.clock.unixMs();
     if (activatedDate <= now) {
@@ -231,6 +232,7 @@ void MainShori::reboot(Main& app) {
 void MainShori::exit() {
     Main& app = *Main::getInstance();
     app.pro->_loop();
+    app.so->flush();  // Also what an earlier write could not put on the disk.
     SystemBaseClass::exit();
     notification->dispose();
     app.exitCallback();

@@ -66,6 +66,7 @@ private:
         void show(const std::string& message, const std::string& label, std::function<void()> onButton) override {
             shown = {message, label, std::move(onButton)};
         }
+        void notify(const std::string&) override {}
         Shown& shown;
     };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Runtime.h"
 #include "engine/art/Library.h"
@@ -31,7 +32,7 @@ public:
         so.reset();
         error = {};
         const platform::Platform all = platformWith(disk ? *disk : files, client ? *client : http);
-        so = std::make_unique<MySqlLite>(all, "zib", APP_ID, std::make_unique<Recorder>(error));
+        so = std::make_unique<MySqlLite>(all, "zib", APP_ID, std::make_unique<Recorder>(error, notices));
         return *so;
     }
 
@@ -49,14 +50,18 @@ public:
 
     platform::Files* disk = nullptr;  ///< Used in place of `files` from the next restart on.
     ShownError error;
+    /// The passing lines that the store has shown, in their order.
+    std::vector<std::string> notices;
 
 private:
     struct Recorder : ErrorDisplay {
-        explicit Recorder(ShownError& target) : shown(target) {}
+        Recorder(ShownError& target, std::vector<std::string>& lines) : shown(target), notices(lines) {}
         void show(const std::string& message, const std::string& label, std::function<void()> onButton) override {
             shown = {message, label, std::move(onButton)};
         }
+        void notify(const std::string& line) override { notices.push_back(line); }
         ShownError& shown;
+        std::vector<std::string>& notices;
     };
 
 public:

@@ -2,8 +2,11 @@
 
 #include "engine/display/TextField.h"
 #include "harness/App.h"
+#include "save/BaseSharedObject.h"
 #include "save/ErrorScreen.h"
 #include "save/ErrorTexts.h"
+#include "shell/BaseLoading.h"
+#include "support/ReadOnlyFolder.h"
 #include "tarnkit/core/DisplayInfo.h"
 #include "tarnkit/utility/Device.h"
 
@@ -42,6 +45,43 @@ TEST(ErrorScreen, TakesEveryTapOnAnyScreenAndKeepsItsWordsInTheSafeArea) {
         app.tap(button.globalBounds().centre());
         EXPECT_EQ(pressed, 1);
     }
+}
+
+/// The line over the game, while it is shown.
+const engine::Clip* shownNotice(const shell::Main& main) {
+    const auto* notice = dynamic_cast<const engine::Clip*>(main.find("unsavedNotice"));
+    return notice && notice->parent() && notice->visible() ? notice : nullptr;
+}
+
+TEST(ErrorScreen, TellsOfAFailedWriteOverTheGameAtOnceAndAtEachSceneChangeUntilOneSucceeds) {
+    harness::App app;
+    app.waitForScene(shell::SceneId::TITLE);
+    shell::Main& main = app.main();
+    {
+        const support::ReadOnlyFolder readOnly(app.device.files.storageFolder());
+        main.so->data["playing"] = "on";
+        EXPECT_FALSE(main.so->flush());
+        app.step();
+        const engine::Clip* notice = shownNotice(main);
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->textField("words").text(), "書き込む権限がなく、進行状況を保存できていません");
+        EXPECT_EQ(main.children().back().get(), notice);
+        app.step(3 * main.fps);
+        EXPECT_FALSE(shownNotice(main)) << "it passes";
+
+        main.sceneController->toScene(shell::SceneId::SELECT);
+        ASSERT_TRUE(app.waitUntil([&] { return shownNotice(main); }));
+        app.step();
+        EXPECT_TRUE(main.sceneController->loading->isShown());
+        EXPECT_EQ(main.children().back().get(), shownNotice(main)) << "over the curtain";
+        app.waitForScene(shell::SceneId::SELECT);
+    }
+    app.step(3 * main.fps);
+    app.goTo(shell::SceneId::TITLE);
+    EXPECT_FALSE(shownNotice(main)) << "nothing once the write has gone through";
+    EXPECT_EQ(main.so->data["playing"], Value("on"));
+    app.restart();
+    EXPECT_EQ(app.main().so->data["playing"], Value("on"));
 }
 
 }  // namespace

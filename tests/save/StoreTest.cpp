@@ -4,6 +4,7 @@
 
 #include "save/Device.h"
 #include "save/ErrorTexts.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace save {
 namespace {
@@ -89,6 +90,55 @@ TEST_F(Store, AFailedFlushWritesNothingAndIsMadeUpByTheNext) {
     sql("DROP TRIGGER refuse");
     EXPECT_TRUE(device.so->flush());
     EXPECT_EQ(device.nameAfterRestart(), "new");
+}
+
+TEST_F(Store, AWriteThatFailsIsToldOnceAndAtEachSceneChangeUntilOneSucceeds) {
+    const auto refuseWrites = [&] {
+        sql("CREATE TRIGGER refuse BEFORE INSERT ON etc_data_zib BEGIN SELECT RAISE(ABORT, 'no'); END");
+    };
+    const struct {
+        const char* cause;
+        std::function<std::shared_ptr<void>()> fail;
+        const char* told;
+    } cases[] = {
+        {"a full disk",
+         [&] {
+             refuseWrites();
+             device.files.freeBytes = 40'000'000;
+             return std::shared_ptr<void>(nullptr, [&](void*) {
+                 sql("DROP TRIGGER refuse");
+                 device.files.freeBytes = 10'000'000'000;
+             });
+         },
+         "空き容量が足りず、進行状況を保存できていません"},
+        {"a read-only folder", [&] { return std::make_shared<support::ReadOnlyFolder>(device.files.storageFolder()); },
+         "書き込む権限がなく、進行状況を保存できていません"},
+        {"any other failure",
+         [&] {
+             refuseWrites();
+             return std::shared_ptr<void>(nullptr, [&](void*) { sql("DROP TRIGGER refuse"); });
+         },
+         "書き込みに失敗し、進行状況を保存できていません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        startAfresh();
+        ASSERT_TRUE(device.saveAs("old"));
+        device.notices.clear();
+        {
+            const auto failing = c.fail();
+            EXPECT_FALSE(device.saveAs("new"));
+            EXPECT_FALSE(device.so->flush());
+            EXPECT_THAT(device.notices, ElementsAre(c.told)) << "once, however often it fails";
+            device.so->backupEXE();
+            EXPECT_THAT(device.notices, ElementsAre(c.told, c.told)) << "again at a scene change";
+        }
+        device.so->backupEXE();
+        device.so->backupEXE();
+        EXPECT_EQ(device.notices.size(), 2u) << "nothing once it is written";
+        EXPECT_EQ(device.error.message, "");
+        EXPECT_EQ(device.nameAfterRestart(), "new");
+    }
 }
 
 TEST_F(Store, DamagedRowsLoadAndCanBeWrittenAgain) {

@@ -3,6 +3,7 @@
 #include "shell/MainShori.h"
 #include "shell/ShellTest.h"
 #include "sound/SoundMaster.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace shell {
 namespace {
@@ -114,6 +115,25 @@ TEST_F(LifecycleTest, ExitWritesPendingProgressAndQuits) {
 
     app.start();
     EXPECT_TRUE(main().pro->isStageCleared(1));
+}
+
+TEST_F(LifecycleTest, WhatTheDiskRefusedIsWrittenAtSuspensionAndAtExitOnceItCan) {
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {{"suspended, then killed", [&] { app.suspend(), app.kill(); }}, {"ended", [&] { app.end(); }}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        {
+            const support::ReadOnlyFolder readOnly(app.device.files.storageFolder());
+            main().so->data["made"] = w.way;
+            EXPECT_FALSE(main().so->flush());
+        }
+        takeErrors();
+        w.leave();
+        app.start();
+        EXPECT_EQ(main().so->data["made"], save::Value(w.way));
+    }
 }
 
 TEST(Lifecycle, AnIosDeviceStaysAwakeWhileTheAppRuns) {
