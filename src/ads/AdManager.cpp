@@ -9,6 +9,7 @@
 #include "ads/network/NetworkWatcher.h"
 #include "ads/promotion/Promotion.h"
 #include "platform/Clock.h"
+#include "save/BaseSharedObject.h"
 #include "save/Value.h"
 #include "server/Url.h"
 #include "shell/Main.h"
@@ -161,7 +162,11 @@ bool AdManager::isAdFailureMode() const {
 }
 
 bool AdManager::refusesViews() const {
-    return isGated() || isAdFailureMode();
+    return isGated() || isAdFailureMode() || isUnderSaveError();
+}
+
+bool AdManager::isUnderSaveError() const {
+    return main->so && main->so->isStopped();
 }
 
 // The banner and the rectangle
@@ -234,6 +239,7 @@ void AdManager::useJishaZengamen(double haikeiAlpha) {
 
 void AdManager::showJishaZengamen() {
     if (!jishaZengamenHaikeiAlpha) return logDebug("showJishaZengamen() @ 有効になっていません。");
+    if (isUnderSaveError()) return logDebug("showJishaZengamen() @ セーブデータのエラー画面を表示中です。");
     if (!jishaZengamen) {
         jishaZengamen = std::make_shared<Zengamen>(*main, lang);
         jishaZengamen->set_alpha(*jishaZengamenHaikeiAlpha);
@@ -262,6 +268,7 @@ void AdManager::useJishaWall(Picture haikei, Picture closeButton, Picture title)
 
 void AdManager::showJishaWall() {
     if (!jishaWallHaikei) return logDebug("showJishaWall() @ 有効になっていません。");
+    if (isUnderSaveError()) return logDebug("showJishaWall() @ セーブデータのエラー画面を表示中です。");
     if (!jishaWall) {
         jishaWall = std::make_shared<Appjisha>(
             *main, Appjisha::Pictures{jishaWallHaikei, jishaWallCloseButton, jishaWallTitle});
@@ -295,7 +302,7 @@ bool AdManager::isShownInterAdMC() const {
 }
 
 bool AdManager::showInterAdMC(const std::string& interAdType) {
-    if (!isEnableInterAd || !interAdMC || isGated()) return false;
+    if (!isEnableInterAd || !interAdMC || isGated() || isUnderSaveError()) return false;
     interAdMC->open(interAdType);
     return true;
 }
@@ -362,11 +369,13 @@ bool AdManager::isPlayingVideoAd() const {
 
 void AdManager::playInterstitial(const std::string& eventName, VideoAdCallback callback,
                                  const std::string& interAdType) {
+    if (isUnderSaveError()) return callback(VideoAdResult::FAILED);
     videos_->request(VideoKind::INTERSTITIAL, eventName, std::move(callback),
                      [&] { callInterAdStartCallback(true, interAdType); });
 }
 
 void AdManager::playRewardedAd(const std::string& eventName, VideoAdCallback callback) {
+    if (isUnderSaveError()) return callback(VideoAdResult::FAILED);
     videos_->request(VideoKind::REWARDED, eventName, std::move(callback));
 }
 

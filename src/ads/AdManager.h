@@ -68,6 +68,8 @@ public:
     bool shouldLoadRectan() const { return !isGated(); }
     bool shouldLoadInterstitial() const { return !isGated(); }
     bool shouldLoadRewardedAd() const { return true; }
+    /// The save's error screen covers the app, and nothing may come over it: no ad, no page, no video.
+    bool isUnderSaveError() const;
 
     // The one banner.
     void showFooter() { showBanner(Banner::FOOTER); }

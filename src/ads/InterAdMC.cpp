@@ -86,7 +86,9 @@ bool InterAdMC::isReadyAd() const {
 void InterAdMC::countIdleFrame() {
     const engine::Point pointer = main_.runtime.pointerPosition();
     if (std::exchange(lastPointer_, pointer) != pointer) resetHouchiTime();
-    if (_isShown || main_.chudanFlg != 0 || !isReadyAd() || ads_.isShownJishaZengamen()) return;
+    if (_isShown || main_.chudanFlg != 0 || !isReadyAd() || ads_.isShownJishaZengamen() || ads_.isUnderSaveError()) {
+        return;
+    }
     if (++houchiFrameCount < houchiFrameLimit) return;
     resetHouchiTime();
     open(InterAdType::HOUCHI);

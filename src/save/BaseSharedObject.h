@@ -21,6 +21,8 @@ public:
 
     /// Writes what changed since the last flush, all or nothing. False when it was not written.
     virtual bool flush() = 0;
+    /// An error screen covers the app, and nothing is read or written until it restarts.
+    virtual bool isStopped() const = 0;
     /// Refreshes the backup copy if anything was written since the last one. False when the copy is out of date.
     /// Called at every scene change, where a write that failed is also tried again.
     virtual bool backupEXE() = 0;

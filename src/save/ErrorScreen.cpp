@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdManager.h"
 #include "engine/Runtime.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Clip.h"
@@ -67,6 +68,8 @@ ErrorScreen::~ErrorScreen() {
 }
 
 void ErrorScreen::show(const std::string& message, const std::string& buttonLabel, std::function<void()> onButton) {
+    // Ads and web pages are drawn over the app, so none may stay; the facade lets no new one come.
+    if (main_.adManager) main_.adManager->closeAllAdsAndJisha();
     if (notice_) notice_->removeFromParent();
     buttonTap_.cancel();
     screen_->removeChildren();

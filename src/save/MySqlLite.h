@@ -14,6 +14,7 @@ public:
               std::unique_ptr<ErrorDisplay> errorDisplay);
 
     bool flush() override;
+    bool isStopped() const override { return oneSQL_.isStopped(); }
     /// Also tries again what could not be written, and reminds the player while that still fails.
     bool backupEXE() override;
 

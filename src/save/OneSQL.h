@@ -29,6 +29,8 @@ public:
     void _open();
     void _close();
     bool isOpen() const { return openErrFlg_ == OpenError::NONE && connIns_; }
+    /// It has shown an error.
+    bool isStopped() const { return openErrFlg_ != OpenError::NONE; }
 
     /// Every stored key; none when stopped.
     Data load();

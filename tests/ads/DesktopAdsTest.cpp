@@ -3,6 +3,7 @@
 #include "ads/max/Max.h"
 #include "ads/network/NetworkWatcher.h"
 #include "game/GameScene.h"
+#include "save/ErrorScreen.h"
 #include "shell/EffectMC.h"
 #include "stage/STAGE_BASE.h"
 
@@ -218,6 +219,27 @@ TEST_F(DesktopAds, NoAdsModeLastsAndLeavesOnlyRewardedVideosAndOurOwnPages) {
     EXPECT_EQ(results, Results{FINISHED});
     ads().showJishaWall();
     EXPECT_TRUE(ads().isShownJishaWall());
+}
+
+TEST_F(DesktopAds, NoAdComesOverTheSavesErrorScreen) {
+    // A screen that comes during play takes away what is up.
+    ASSERT_TRUE(banner() && ads().showInterAdMC() && rectangle());
+    save::ErrorScreen(app.main()).show("x", "", {});
+    EXPECT_FALSE(banner() || rectangle() || ads().isShownInterAdMC());
+
+    app.device.files.freeBytes = 1000;
+    launch();
+    ASSERT_TRUE(app.main().find("saveErrorScreen"));
+    ads().showFooter();
+    app.suspend();
+    app.resume();
+    EXPECT_FALSE(banner() || rectangle() || ads().isShownInterAdMC());
+    app.step(61 * SECOND);
+    EXPECT_FALSE(ads().isShownInterAdMC()) << "not when idle either";
+    requestReward();
+    ads().playInterstitial("Test", record());
+    EXPECT_EQ(results, (Results{FAILED, FAILED}));
+    EXPECT_FALSE(video());
 }
 
 TEST_F(DesktopAds, ClosingOneBannerLeavesTheOtherWanted) {

@@ -78,6 +78,20 @@ TEST_F(PromotionTest, APageThatDoesNotComeIsGivenUpAfterThreeSeconds) {
     EXPECT_FALSE(ads().isShownJishaZengamen());
 }
 
+TEST_F(PromotionTest, NoPageComesOverTheSavesErrorScreen) {
+    app.device.files.freeBytes = 1000;
+    app.restart();
+    app.device.http.requests.clear();
+    app.waitForScene(SceneId::TITLE);
+    ASSERT_TRUE(app.main().find("saveErrorScreen"));
+    ads().showJishaWall();
+    app.step(SECOND);
+    EXPECT_FALSE(ads().isShownJishaZengamen() || ads().isShownJishaWall());
+    for (const auto& request : app.device.http.requests) {
+        EXPECT_THAT(request.url, testing::Not(HasSubstr(PROMOTION_PATH)));
+    }
+}
+
 TEST_F(PromotionTest, TheWallCoversTheSelectScreenUntilItIsClosed) {
     tap("headerMC.seriesBtn");
     EXPECT_EQ(view().title(), "お屋敷の人々");
