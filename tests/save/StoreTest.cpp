@@ -308,6 +308,15 @@ TEST_F(Store, ABackupThatHoldsNoSaveIsNoBackup) {
     }
 }
 
+TEST_F(Store, ATableThatCannotBeMadeStopsItWithoutAButton) {
+    device.so.reset();
+    fs::remove(device.live);
+    Database(device.live, Database::Mode::CREATE).run("CREATE VIEW etc_data_zib AS SELECT 1 AS key");
+    EXPECT_FALSE(device.restart().flush());
+    EXPECT_THAT(device.error.message, testing::StartsWith("SQLエラー<br>-------------------<br><br>1<br>"));
+    EXPECT_EQ(device.error.buttonLabel, "");
+}
+
 TEST_F(Store, NeedsFiftyMegabytes) {
     playTwoScenes();
     device.files.freeBytes = 49'999'999;
