@@ -139,6 +139,8 @@ TEST_F(Store, AWriteThatFailsIsToldOnceAndAtEachSceneChangeUntilOneSucceeds) {
         EXPECT_EQ(device.error.message, "");
         EXPECT_EQ(device.nameAfterRestart(), "new");
     }
+    // What a full disk answers, whatever room it reports.
+    EXPECT_EQ(errorTexts::unsaved(SqlError(13, "database or disk is full"), false), cases[0].told);
 }
 
 TEST_F(Store, DamagedRowsLoadAndCanBeWrittenAgain) {
