@@ -12,7 +12,8 @@ namespace {
 using support::LoopbackServer;
 using testing::HasSubstr;
 
-/// /echo tells what it received, /go redirects to its `to`, /cut breaks off; anything else is not found.
+/// /echo tells what it received, /go redirects to its `to`, /cut breaks off, /bytes sends `count` bytes (in pieces
+/// of unknown length with `chunked`); anything else is not found.
 void answer(const httplib::Request& request, httplib::Response& response) {
     if (request.path == "/echo") {
         response.set_content(request.method + " " + request.get_header_value("Content-Type") + " " + request.body,
@@ -24,14 +25,23 @@ void answer(const httplib::Request& request, httplib::Response& response) {
             sink.write("half", 4);
             return false;
         });
+    } else if (request.path == "/bytes") {
+        const std::string bytes(std::stoul(request.get_param_value("count")), 'x');
+        if (!request.has_param("chunked")) return response.set_content(bytes, "text/plain");
+        response.set_chunked_content_provider("text/plain", [bytes](std::size_t, httplib::DataSink& sink) {
+            sink.write(bytes.data(), bytes.size());
+            sink.done();
+            return true;
+        });
     } else {
         response.status = 404;
         response.set_content("nothing here", "text/plain");
     }
 }
 
-HttpResponse fetch(HttpRequest request, const std::string& caFile = {}) {
-    CurlHttp http(caFile);
+HttpResponse fetch(HttpRequest request, const std::string& caFile = {},
+                   std::size_t maxReplyBytes = CurlHttp::MAX_REPLY_BYTES) {
+    CurlHttp http(caFile, maxReplyBytes);
     std::optional<HttpResponse> reply;
     const auto handle = http.send(std::move(request), [&](const HttpResponse& response) { reply = response; });
     EXPECT_FALSE(reply) << "answered inside send";
@@ -70,6 +80,38 @@ TEST(CurlHttp, FailuresAreErrorsWithoutABody) {
         EXPECT_NE(reply.error, "") << url;
         EXPECT_EQ(reply.body, "") << url;
     }
+}
+
+TEST(CurlHttp, AReplyLongerThanTheLimitFailsWithoutABody) {
+    const LoopbackServer server(answer);
+    constexpr std::size_t LIMIT = 100'000;
+    for (const char* chunked : {"", "&chunked"}) {
+        const auto whole = fetch({.url = server.url("/bytes?count=100000" + std::string(chunked))}, {}, LIMIT);
+        EXPECT_EQ(whole.body.size(), LIMIT) << whole.error;
+        EXPECT_EQ(whole.error, "");
+
+        const auto over = fetch({.url = server.url("/bytes?count=100001" + std::string(chunked))}, {}, LIMIT);
+        EXPECT_EQ(over.error, "the reply is longer than 100000 bytes") << chunked;
+        EXPECT_EQ(over.body.size(), 0U);
+    }
+
+    // The client stops reading, rather than reading it all and then throwing it away.
+    constexpr std::size_t TOTAL = 256'000'000;
+    std::atomic<std::size_t> sent = 0;
+    const LoopbackServer huge([&](const auto&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [&](std::size_t, httplib::DataSink& sink) {
+            static const std::string piece(64'000, 'x');
+            if (sent == TOTAL) {
+                sink.done();
+                return true;
+            }
+            if (!sink.write(piece.data(), piece.size())) return false;
+            sent += piece.size();
+            return true;
+        });
+    });
+    EXPECT_EQ(fetch({.url = huge.url("/")}, {}, LIMIT).error, "the reply is longer than 100000 bytes");
+    EXPECT_LT(sent, TOTAL / 8);
 }
 
 TEST(CurlHttp, FollowsRedirectsButSpeaksOnlyHttp) {

@@ -4,6 +4,7 @@
 #include "platform/desktop/CurlHttp.h"
 #include "save/Base64.h"
 #include "save/Device.h"
+#include "save/SaveFiles.h"
 #include "support/LoopbackServer.h"
 
 namespace save {
@@ -221,6 +222,12 @@ TEST_F(TransferOverTls, MovesASaveAndLogsNothingOfIt) {
     EXPECT_EQ(answer, true);
     EXPECT_EQ(device.nameAfterRestart(), "theirs");
     EXPECT_THAT(device.log.lines, testing::IsEmpty());
+}
+
+TEST(TransferLimits, TheLargestSaveThatIsSentFitsInAReply) {
+    // As Base64, with every character of it percent-encoded, and room for the other fields.
+    const std::uint64_t largestDownload = (SaveFiles::MAX_COPIED_BYTES + 2) / 3 * 4 * 3 + 1000;
+    EXPECT_GT(platform::CurlHttp::MAX_REPLY_BYTES, largestDownload);
 }
 
 TEST_F(TransferOverTls, SendsNothingToAServerItCannotVerify) {

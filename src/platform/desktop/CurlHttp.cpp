@@ -5,17 +5,13 @@
 #include <stdexcept>
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 namespace platform {
 
 namespace {
 
 constexpr long MAX_REDIRECTS = 10;
-
-std::size_t appendToString(char* bytes, std::size_t size, std::size_t count, void* text) {
-    static_cast<std::string*>(text)->append(bytes, size * count);
-    return size * count;
-}
 
 }  // namespace
 
@@ -37,8 +33,9 @@ public:
 /// One request, under way for as long as this object lives.
 class CurlHttp::Transfer {
 public:
-    Transfer(CURLM* multi, const HttpRequest& request, const std::string& caFile, std::weak_ptr<Callback> onDone)
-        : multi_(multi), onDone_(std::move(onDone)) {
+    Transfer(CURLM* multi, const HttpRequest& request, const std::string& caFile, std::size_t maxBodyBytes,
+             std::weak_ptr<Callback> onDone)
+        : multi_(multi), onDone_(std::move(onDone)), maxBodyBytes_(maxBodyBytes) {
         configure(request.url, caFile);
         if (request.method == HttpMethod::POST) attachBody(request);
         if (curl_multi_add_handle(multi_, easy_.get()) != CURLM_OK) finish(CURLE_FAILED_INIT);
@@ -64,8 +61,12 @@ public:
         response_.status = static_cast<int>(status);
         if (url) response_.url = url;
         if (result == CURLE_OK) return;
-        response_.body.clear();
-        response_.error = errorText_.front() != '\0' ? errorText_.data() : curl_easy_strerror(result);
+        response_.body = {};
+        if (result == CURLE_FILESIZE_EXCEEDED || tooLong_) {
+            response_.error = fmt::format("the reply is longer than {} bytes", maxBodyBytes_);
+        } else {
+            response_.error = errorText_.front() != '\0' ? errorText_.data() : curl_easy_strerror(result);
+        }
     }
 
     void deliver() const {
@@ -73,6 +74,29 @@ public:
     }
 
 private:
+    static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer) {
+        return static_cast<Transfer*>(transfer)->append({bytes, size * count});
+    }
+
+    /// Takes a piece of the body; anything short of all of it makes libcurl end the transfer.
+    std::size_t append(std::string_view piece) {
+        std::string& body = response_.body;
+        if (piece.size() > maxBodyBytes_ - body.size()) {
+            tooLong_ = true;
+            return 0;
+        }
+        // Room for all that the reply announces, else growth by doubling, but never to more than the limit.
+        if (body.size() + piece.size() > body.capacity()) {
+            curl_off_t announced = -1;
+            curl_easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+            const std::size_t wanted = std::max({2 * body.capacity(), body.size() + piece.size(),
+                                                 announced > 0 ? static_cast<std::size_t>(announced) : 0});
+            body.reserve(std::min(wanted, maxBodyBytes_));
+        }
+        body.append(piece);
+        return piece.size();
+    }
+
     template <typename Value>
     void set(CURLoption option, Value value) {
         curl_easy_setopt(easy_.get(), option, value);
@@ -88,8 +112,9 @@ private:
         set(CURLOPT_USERAGENT, "Tivalune/" TIVALUNE_VERSION);
         set(CURLOPT_QUICK_EXIT, 1L);  // Cancelling must not wait for a slow name look-up.
         set(CURLOPT_ERRORBUFFER, errorText_.data());
-        set(CURLOPT_WRITEFUNCTION, appendToString);
-        set(CURLOPT_WRITEDATA, &response_.body);
+        set(CURLOPT_WRITEFUNCTION, receive);
+        set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));  // Refused early when it says so.
         if (!caFile.empty()) {
             set(CURLOPT_CAINFO, caFile.c_str());
             set(CURLOPT_CAPATH, nullptr);
@@ -106,19 +131,22 @@ private:
     CURLM* multi_;
     std::weak_ptr<Callback> onDone_;
     HttpResponse response_;
+    std::size_t maxBodyBytes_;
+    bool tooLong_ = false;
     bool finished_ = false;
     std::array<char, CURL_ERROR_SIZE> errorText_{};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
 };
 
-CurlHttp::CurlHttp(std::string caFile) : caFile_(std::move(caFile)), session_(std::make_unique<Session>()) {}
+CurlHttp::CurlHttp(std::string caFile, std::size_t maxReplyBytes)
+    : caFile_(std::move(caFile)), maxReplyBytes_(maxReplyBytes), session_(std::make_unique<Session>()) {}
 
 CurlHttp::~CurlHttp() = default;
 
 Subscription CurlHttp::send(HttpRequest request, Callback onDone) {
     auto callback = std::make_shared<Callback>(std::move(onDone));
-    transfers_.push_back(std::make_unique<Transfer>(session_->multi, request, caFile_, callback));
+    transfers_.push_back(std::make_unique<Transfer>(session_->multi, request, caFile_, maxReplyBytes_, callback));
     return Subscription(std::move(callback));
 }
 
