@@ -1,3 +1,4 @@
+#include <cfenv>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -39,10 +40,14 @@ TEST(MyMove, EndsExactlyOnItsTargetEvenOverNoDistance) {
         object.setPosition({10, 20});
         MyMove move;
         move.moveSet(object, 10, 20 + distance, speed);
+        // A NaN on the way would not show at the end, where the end point replaces it, so the arithmetic is watched.
+        std::feclearexcept(FE_ALL_EXCEPT);
         int taken = 0;
         for (; move.isMoving() && taken < 100; ++taken) {
             move.play_loop();
+            EXPECT_TRUE(object.y() >= 20 && object.y() <= 20 + distance) << object.y();
         }
+        EXPECT_FALSE(std::fetestexcept(FE_INVALID | FE_DIVBYZERO)) << "over " << distance;
         EXPECT_EQ(taken, frames);
         EXPECT_EQ(object.position(), (engine::Point{10, 20 + distance}));
     }

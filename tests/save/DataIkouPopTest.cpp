@@ -51,13 +51,24 @@ TEST_F(TransferPop, ASentSaveHoldsTheScreenUntilItIsWithdrawn) {
 }
 
 TEST_F(TransferPop, ButtonsAreIgnoredWhileARequestRuns) {
-    send(1);
-    // Straight to the button, since the busy notice covers it.
-    part("tushinchu").hide();
-    tap("sousin_in.sendBtn");
-    app.device.http.releaseHung();
+    send(2);
+    // Straight to the button, since the busy notice covers it; once while the code is asked for, once during the
+    // upload, when the code is already stored.
+    const auto transferRequests = [&] {
+        return std::ranges::count_if(app.device.http.requests, [](const auto& request) {
+            return request.url.find("/ikou_ver2/") != std::string::npos;
+        });
+    };
+    for (const int sent : {1, 2}) {
+        ASSERT_TRUE(app.waitUntil([&] { return transferRequests() == sent; }));
+        part("tushinchu").hide();
+        tap("sousin_in.sendBtn");
+        app.device.http.releaseHung();
+    }
     ASSERT_TRUE(app.waitUntil([&] { return part("sousin2_in").visible(); }));
-    EXPECT_EQ(app.main().so->data["savekey"].toText().size(), 8U);
+    const auto& [ticket, file] = *app.device.api.transfers.uploads.begin();
+    EXPECT_EQ(app.main().so->data["savekey"].toText(), ticket.first);
+    EXPECT_EQ(app.main().so->data["dataikou"].toInt(), 1);
     EXPECT_EQ(app.device.api.transfers.uploads.size(), 1U);
 }
 
