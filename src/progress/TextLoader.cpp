@@ -10,7 +10,7 @@ TextLoader::TextLoader(const platform::Files& files, const std::string& fileName
     const auto path = files.assetFolder() / "textfile" / fileName;
     const auto bytes = files.read(path);
     if (!bytes) throw TableError(path.string() + ": cannot be read");
-    text_ = tarnkit::Str::trimLineBreaks(tarnkit::Str::normalizeCRLF(*bytes));
+    text_ = tarnkit::Str::normalizeCRLF(*bytes);  // Blank lines stay, so that errors can count the lines.
 }
 
 }  // namespace progress
