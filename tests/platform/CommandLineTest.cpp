@@ -1,4 +1,5 @@
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -37,12 +38,18 @@ TEST_F(CommandLineTest, WithNothingSaidItIsAnOfflineDesktop) {
 }
 
 TEST_F(CommandLineTest, AFlagWinsOverTheConfigFile) {
-    std::ofstream(defaultConfig) << "# mine\nplatform = ios\nscreen = 1170x2532\ndata-dir = \"my saves\"\n";
+    std::ofstream(defaultConfig)
+        << "# mine\n\nplatform = ios\n  screen=1170x2532\n; the folder\ndata-dir = \"my saves\"\n"
+           "push-host = 127.0.0.1:9\nstore-scheme = a b\nstore-scheme = c\n";
     const Settings settings = read({"--platform", "android", "--api-host", "127.0.0.1:8443"}).value();
     EXPECT_EQ(settings.device, DeviceKind::ANDROID);
     EXPECT_EQ(settings.screen, (PixelSize{1170, 2532}));
     EXPECT_EQ(settings.dataDir, "my saves");
     EXPECT_EQ(settings.apiHost, "127.0.0.1:8443");
+    EXPECT_EQ(settings.pushHost, "127.0.0.1:9");
+    EXPECT_EQ(settings.storeSchemes, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(read({"--api-host", "127.0.0.1", "--store-scheme", "x"}).value().storeSchemes,
+              std::vector<std::string>{"x"});
 
     const std::string other = folder.path() / "other.ini";
     std::ofstream(other) << "verbose = true\n";
@@ -64,7 +71,8 @@ TEST_F(CommandLineTest, ABadFlagGetsOneLineThatNamesIt) {
     }
     expectOneLineError({"--platform", "other"}, "--platform");
     expectOneLineError({"--api-host", "https://127.0.0.1/"}, "--api-host");
-    expectOneLineError({"--push-host", "127.0.0.1"}, "--api-host");
+    expectOneLineError({"--push-host", "127.0.0.1"}, "--push-host needs --api-host");
+    expectOneLineError({"--ad-click-host", "127.0.0.1:8443"}, "--ad-click-host");
     expectOneLineError({"--attribution-key", "TOOSHORT"}, "--attribution-key");
     expectOneLineError({"--attribution-key", std::string(32, 'a')}, "--attribution-key");
     expectOneLineError({"--ca-file", "missing.pem"}, "missing.pem");
@@ -73,12 +81,48 @@ TEST_F(CommandLineTest, ABadFlagGetsOneLineThatNamesIt) {
     expectOneLineError({"--fullscreen"}, "--fullscreen");
 }
 
-TEST_F(CommandLineTest, ABadConfigLineGetsOneLineThatNamesIt) {
-    std::ofstream(defaultConfig) << "platfrom = ios\n";
-    expectOneLineError({}, "platfrom");
-    expectOneLineError({}, defaultConfig);
-    std::ofstream(defaultConfig) << "screen = big\n";
-    expectOneLineError({}, "screen");
+TEST_F(CommandLineTest, ABadConfigLineGetsOneLineThatNamesTheFileAndTheLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"platfrom = ios", "line 2: 'platfrom' is not a setting"},
+        {"help = true", "line 2: 'help' is not a setting"},
+        {"[section]", "line 2: '[section]' is not 'name = value'"},
+        {"screen 480x840", "line 2: 'screen 480x840' is not 'name = value'"},
+        {"= ios", "line 2: '= ios' is not 'name = value'"},
+        {"screen = big", "line 2: --screen: 'big' is not WxH"},
+        {"verbose = maybe", "line 2: verbose is true or false, not 'maybe'"},
+        {"platform = ios\nplatform = android", "line 3: platform is set already on line 2"},
+    };
+    for (const auto& [lines, complaint] : cases) {
+        std::ofstream(defaultConfig) << "# mine\n" << lines << "\n";
+        expectOneLineError({}, defaultConfig + ", " + complaint);
+    }
+}
+
+TEST_F(CommandLineTest, HelpListsTheSettingsInTheWordsOfTheReadme) {
+    read({"--help"});
+    const std::regex helpLine("  (--[^ ].*?)  +(.*)");
+    std::vector<std::string> inHelp;
+    std::istringstream help(out.str());
+    for (std::string line; std::getline(help, line);) {
+        if (std::smatch parts; std::regex_match(line, parts, helpLine) && parts[1] != "--version") {
+            inHelp.push_back(parts.str(1) + ": " + parts.str(2));
+        }
+    }
+
+    const std::regex tableRow("\\| `(--[^`]*)` \\| (.*) \\|");
+    const auto plain = [](std::string text) {
+        text = std::regex_replace(text, std::regex("\\\\\\|"), "|");
+        return std::regex_replace(text, std::regex("`"), "");
+    };
+    std::vector<std::string> inReadme;
+    std::ifstream readme(README_FILE);
+    for (std::string line; std::getline(readme, line);) {
+        if (std::smatch parts; std::regex_match(line, parts, tableRow)) {
+            inReadme.push_back(plain(parts.str(1)) + ": " + plain(parts.str(2)));
+        }
+    }
+    EXPECT_EQ(inHelp, inReadme);
+    EXPECT_EQ(inHelp.size(), 13U);
 }
 
 }  // namespace
