@@ -10,5 +10,6 @@ pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET cairo pangocairo librsvg-2.0
 pkg_check_modules(ArtFormats REQUIRED IMPORTED_TARGET yaml-cpp pugixml)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl>=7.87)
 pkg_check_modules(Glib REQUIRED IMPORTED_TARGET glib-2.0)

@@ -37,11 +37,11 @@ std::unique_ptr<Http> httpFor(const Settings& settings) {
     return http;
 }
 
-std::unique_ptr<Audio> audioFor(const Files& files, const Clock& clock, LogSink& log) {
+std::unique_ptr<Audio> audioFor(const Files& files, const Clock& clock, LogSink& log, bool verbose) {
     const SoundFolder folder(files, [&log](const std::string& file, const std::string& reason) {
         log.write(LogLevel::ERROR, "[Audio] <ERROR> " + file + ": " + reason);
     });
-    if (auto audio = OpenAlAudio::openDefaultDevice(folder)) return audio;
+    if (auto audio = OpenAlAudio::openDefaultDevice(folder, verbose)) return audio;
     log.write(LogLevel::WARNING, "[Audio] <WARNING> There is no sound device; the game will be silent.");
     return std::make_unique<SilentAudio>(folder, clock);
 }
@@ -55,7 +55,7 @@ DesktopPlatform::DesktopPlatform(Settings settings)
       random_(std::random_device()()),
       files_(foldersFor(settings_)),
       http_(httpFor(settings_)),
-      audio_(audioFor(files_, clock_, log_)) {}
+      audio_(audioFor(files_, clock_, log_, settings_.verbose)) {}
 
 Platform DesktopPlatform::platform() {
     return {

@@ -1,10 +1,26 @@
 #include "platform/desktop/OpenAlAudio.h"
 
+#include <cstdlib>
+
+#include <alsa/asoundlib.h>
+
 #include "platform/desktop/OpenAlStream.h"
 
 namespace platform {
 
-std::unique_ptr<OpenAlAudio> OpenAlAudio::openDefaultDevice(SoundFolder folder) {
+namespace {
+
+void ignoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...) {}
+
+}  // namespace
+
+std::unique_ptr<OpenAlAudio> OpenAlAudio::openDefaultDevice(SoundFolder folder, bool verbose) {
+    if (!verbose) {
+        // OpenAL reads its level once, at its first call; one that the player has set stays.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        snd_lib_error_set_handler(ignoreAlsaMessage);
+    }
     return open(alcOpenDevice(nullptr), nullptr, std::move(folder));
 }
 

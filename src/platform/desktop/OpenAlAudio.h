@@ -11,8 +11,9 @@ namespace platform {
 /// One lives at a time.
 class OpenAlAudio final : public PolledAudio {
 public:
-    /// Null when there is no sound device.
-    static std::unique_ptr<OpenAlAudio> openDefaultDevice(SoundFolder folder);
+    /// Null when there is no sound device. Unless `verbose`, the sound libraries keep their own messages to
+    /// themselves, from now on: a machine without a sound card has them write nine lines.
+    static std::unique_ptr<OpenAlAudio> openDefaultDevice(SoundFolder folder, bool verbose);
     /// Takes over an open device, which may be null. `attributes` are those of `alcCreateContext`.
     static std::unique_ptr<OpenAlAudio> open(ALCdevice* device, const int* attributes, SoundFolder folder);
     ~OpenAlAudio() override;
