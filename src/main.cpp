@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <string>
 
 #include "engine/Runtime.h"
 #include "engine/art/Library.h"
 #include "engine/display/BitmapData.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/ErrorBox.h"
 #include "platform/desktop/FrameLoop.h"
 #include "platform/desktop/StageLayout.h"
 #include "platform/desktop/UserFolders.h"
@@ -39,7 +41,9 @@ int main(int argc, char** argv) {
         const auto settings = platform::readSettings({argv + 1, argv + argc}, platform::userConfigFile(), std::cout);
         return settings ? play(*settings) : EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::cerr << "tivalune: " << error.what() << '\n';
+        const std::string line = std::string("tivalune: ") + error.what();
+        std::cerr << line << '\n';
+        platform::showErrorBox(line);
         return EXIT_FAILURE;
     }
 }

@@ -5,10 +5,36 @@ set -euo pipefail
 
 source "$(dirname "$0")/window.sh"
 
-# expect_refusal TEXT COMMAND...: the command fails and its last line holds the text.
+# Sets $box to a message box named Tivalune, if there is one. Its name is in UTF-8, which xdotool does not search.
+find_box() {
+    local id
+    box=
+    for id in $(xwininfo -root -tree | awk '$2 == "\"Tivalune\":" {print $1}'); do
+        [[ $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) == *_DIALOG ]] && box=$id
+    done
+    return 0
+}
+
+# expect_refusal TEXT COMMAND...: the command fails and its last line holds the text. Where there is a display, the
+# same line stands in a message box until it is closed: $box is that box, or empty if none came.
 expect_refusal() {
-    local said
-    said=$("${@:2}" 2>&1) && fail "accepted: ${*:2}"
+    local said deadline=$((SECONDS + 60))
+    box=
+    "${@:2}" >"$work/said" 2>&1 &
+    game_pid=$!
+    while [[ ! $box ]] && kill -0 "$game_pid" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "neither ended nor showed a message: ${*:2}"
+        sleep 0.1
+        find_box
+    done
+    if [[ $box ]]; then
+        kill -0 "$game_pid" || fail "'${*:2}' ended before its message box was closed"
+        xdotool key --window "$box" Return
+    fi
+    wait "$game_pid" && fail "accepted: ${*:2}"
+    game_pid=
+    said=$(<"$work/said")
+    [[ $said != *"ALSA"* && $said != *"AL lib"* ]] || fail "the sound libraries spoke: $said"
     [[ ${said##*$'\n'} == "tivalune: "*"$1"* ]] || fail "'${*:2}' said: $said"
 }
 
@@ -18,8 +44,17 @@ game=$work/moved/bin/tivalune
 cd /
 
 expect_refusal "no display" env -u DISPLAY "$game"
+[[ ! $box ]] || fail "a message box came without a display"
 expect_refusal "--screen" "$game" --screen big
+[[ $box ]] || fail "a bad setting showed no message box"
 expect_refusal "/dev/null/save" "$game" --data-dir /dev/null/save
+
+stickers=$work/moved/share/tivalune/assets/textfile/stickerData.txt
+cp "$stickers" "$work/stickers"
+sed -i 100G "$stickers"  # an empty line after row 99
+expect_refusal "stickerData.txt, row 100 (line 101)" "$game"
+[[ $box ]] || fail "a broken table showed no message box"
+cp "$work/stickers" "$stickers"
 
 has_icon() { [[ $(xprop -id "$window" 32c _NET_WM_ICON) == *"= 128, 128,"* ]]; }
 
