@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include <pugixml.hpp>
 
 #include "engine/Geometry.h"
+#include "engine/art/ArtError.h"
 
 namespace engine {
 
@@ -35,6 +37,14 @@ struct Command {
 };
 
 using Path = std::vector<Command>;
+
+/// Where a node stands in its file, as "file:line".
+using Locate = std::function<std::string(pugi::xml_node)>;
+
+/// Thrown by the reader at a letter that no path has for a command.
+struct UnknownCommand {
+    char letter;
+};
 
 int argumentCount(char letter) {
     switch (letter) {
@@ -74,6 +84,8 @@ public:
         while (skipSpace(), at_ < data_.size()) {
             if (std::isalpha(static_cast<unsigned char>(data_[at_]))) {
                 letter = data_[at_++];
+                if (argumentCount(static_cast<char>(std::toupper(letter))) == 0 && std::toupper(letter) != 'Z')
+                    throw UnknownCommand{letter};
             } else if (letter == 0 || std::toupper(letter) == 'Z') {
                 return std::nullopt;
             }
@@ -146,10 +158,17 @@ std::string format(double value) {
 }
 
 /// The outline of a plain shape as path data, or null for anything else.
-std::optional<Path> pathOf(pugi::xml_node shape) {
+std::optional<Path> pathOf(pugi::xml_node shape, const Locate& locate) {
     const std::string_view tag = shape.name();
     const auto read = [](const std::string& data) { return PathReader(data).read(); };
-    if (tag == "path") return read(shape.attribute("d").value());
+    if (tag == "path") {
+        try {
+            return read(shape.attribute("d").value());
+        } catch (const UnknownCommand& unknown) {
+            throw ArtError(
+                fmt::format("{}: the path data has \"{}\", which is no command", locate(shape), unknown.letter));
+        }
+    }
     if (tag == "rect") {
         const double x = attributeOf(shape, "x");
         const double y = attributeOf(shape, "y");
@@ -255,14 +274,14 @@ const char* inheritedValue(pugi::xml_node node, const char* name, const char* ot
     return otherwise;
 }
 
-bool collectShapes(pugi::xml_node parent, Tile& tile) {
+bool collectShapes(pugi::xml_node parent, Tile& tile, const Locate& locate) {
     for (const pugi::xml_node child : parent.children()) {
         if (child.type() != pugi::node_element) continue;
         if (std::string_view(child.name()) == "g") {
-            if (!isPlainGroup(child) || !collectShapes(child, tile)) return false;
+            if (!isPlainGroup(child) || !collectShapes(child, tile, locate)) return false;
             continue;
         }
-        std::optional<Path> path = pathOf(child);
+        std::optional<Path> path = pathOf(child, locate);
         if (!path) return false;
         Tile::Shape shape{std::move(*path), {}};
         for (const auto attribute : child.attributes()) {
@@ -277,7 +296,7 @@ bool collectShapes(pugi::xml_node parent, Tile& tile) {
     return true;
 }
 
-std::optional<Tile> tileOf(pugi::xml_node pattern) {
+std::optional<Tile> tileOf(pugi::xml_node pattern, const Locate& locate) {
     for (const char* unsupported : {"patternTransform", "viewBox", "href", "xlink:href", "patternContentUnits"}) {
         if (pattern.attribute(unsupported)) return std::nullopt;
     }
@@ -285,7 +304,7 @@ std::optional<Tile> tileOf(pugi::xml_node pattern) {
     Tile tile{{attributeOf(pattern, "x"), attributeOf(pattern, "y"), attributeOf(pattern, "width"),
                attributeOf(pattern, "height")},
               {}};
-    if (!(tile.cell.width > 0 && tile.cell.height > 0) || !collectShapes(pattern, tile)) return std::nullopt;
+    if (!(tile.cell.width > 0 && tile.cell.height > 0) || !collectShapes(pattern, tile, locate)) return std::nullopt;
     return tile;
 }
 
@@ -298,7 +317,8 @@ std::string_view patternIdIn(std::string_view fill) {
 
 class Tiler {
 public:
-    explicit Tiler(pugi::xml_document& document) : root_(document.document_element()) {
+    Tiler(pugi::xml_document& document, Locate locate)
+        : root_(document.document_element()), locate_(std::move(locate)) {
         root_.find_node([&](pugi::xml_node node) {
             if (std::string_view(node.name()) == "pattern") patterns_[node.attribute("id").value()] = node;
             if (const auto id = node.attribute("id")) ids_.emplace(id.value(), node);
@@ -317,7 +337,7 @@ private:
         const auto pattern = patterns_.find(std::string(id));
         if (pattern == patterns_.end()) return nullptr;
         auto& tile = tiles_[pattern->first];
-        if (!tile) tile = tileOf(pattern->second);
+        if (!tile) tile = tileOf(pattern->second, locate_);
         return tile ? &*tile : nullptr;
     }
 
@@ -330,7 +350,7 @@ private:
         const std::string_view patternId = patternIdIn(shape.attribute("fill").value());
         const Tile* tile = tileFor(patternId);
         const pugi::xml_node drawn = outlineOf(shape);
-        const std::optional<Path> outline = drawn ? pathOf(drawn) : std::nullopt;
+        const std::optional<Path> outline = drawn ? pathOf(drawn, locate_) : std::nullopt;
         if (!tile || !outline) return;
         const Rect box = boundsOf(*outline);
         const Rect& cell = tile->cell;
@@ -393,6 +413,7 @@ private:
     }
 
     pugi::xml_node root_;
+    Locate locate_;
     pugi::xml_node defs_;
     std::map<std::string, pugi::xml_node> patterns_;
     std::map<std::string, pugi::xml_node> ids_;
@@ -403,8 +424,8 @@ private:
 
 }  // namespace
 
-void tilePatterns(pugi::xml_document& document) {
-    Tiler(document).run();
+void tilePatterns(pugi::xml_document& document, const std::function<std::string(pugi::xml_node)>& locate) {
+    Tiler(document, locate).run();
 }
 
 }  // namespace engine

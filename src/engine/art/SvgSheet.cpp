@@ -75,7 +75,8 @@ public:
     Impl(std::string fileName, std::string text) : file(std::move(fileName)), text_(std::move(text)) {
         const auto result = document_.load_buffer(text_.data(), text_.size());
         if (!result) throw ArtError(fmt::format("{}:{}: {}", file, lineAt(result.offset), result.description()));
-        tilePatterns(document_);
+        tilePatterns(document_,
+                     [&](pugi::xml_node node) { return fmt::format("{}:{}", file, lineAt(node.offset_debug())); });
         const pugi::xml_node root = document_.document_element();
         for (const auto attribute : root.attributes()) {
             if (!describesThePage(attribute.name())) {
