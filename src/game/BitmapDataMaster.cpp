@@ -16,21 +16,41 @@ namespace game {
 namespace {
 
 constexpr int FALLBACK_STAGE = 1;
-constexpr const char* UNIMPLEMENTED = "UNIMPLEMENTED_BMP";
 constexpr const char* CHARACTER_SAMPLE = "CHARACTER_BMP_SAMPLE";
-constexpr std::array<std::string_view, 12> hasClearBmpStages{"COOK", "HAIR",  "FATHER", "RECORDER", "DOG",  "SANKAN",
-                                                             "HELP", "SANTA", "DOLL",   "DOKKIRI",  "LAST", "SECRET"};
 
 std::string scaledKey(std::string_view name, double scale) {
     return fmt::format("{}_{}", name, scale * 100);
 }
 
-std::string stageBmpName(std::string_view tag, int n, bool isCleard) {
-    const bool hasVariant = isCleard && std::ranges::count(hasClearBmpStages, tag) > 0;
-    return fmt::format("STAGE_BMP_{}_{}{}", tag, hasVariant ? "CLEAR_" : "", n);
+}  // namespace
+
+std::string BitmapDataMaster::itemName(std::string_view stageTag, int itemNo) {
+    return fmt::format("ITEM_BMP_{}_{}", stageTag, itemNo);
 }
 
-}  // namespace
+std::string BitmapDataMaster::titleName(std::string_view stageTag, int n) {
+    return fmt::format("TITLE_BMP_{}_{}", stageTag, n);
+}
+
+std::string BitmapDataMaster::stageGreyName(std::string_view stageTag) {
+    return fmt::format("STAGE_GREY_BMP_{}", stageTag);
+}
+
+std::string BitmapDataMaster::stageName(std::string_view stageTag, int n, bool isCleard) {
+    const bool hasVariant = isCleard && std::ranges::count(hasClearBmpStages, stageTag) > 0;
+    return fmt::format("STAGE_BMP_{}_{}{}", stageTag, hasVariant ? "CLEAR_" : "", n);
+}
+
+std::string BitmapDataMaster::cutInStageName(std::string_view stageTag) {
+    return fmt::format("CUT_IN_STAGE_BMP_{}", stageTag);
+}
+
+std::string BitmapDataMaster::resultName(std::string_view stageTag, std::string_view kind, int endingNo, int variant) {
+    const bool isClear = kind == "CLEAR";
+    std::string name = fmt::format("{}_{}_{}", isClear ? "ClearMC" : "BadMC", stageTag, endingNo);
+    if (!isClear && variant > 0) name += fmt::format("_{}", variant);
+    return name;
+}
 
 BitmapDataMaster::Picture BitmapDataMaster::getItemBmp(std::string_view bmpTag, double scale) {
     if (auto picture = findScaled(std::string(bmpTag), scale)) return picture;
@@ -38,23 +58,24 @@ BitmapDataMaster::Picture BitmapDataMaster::getItemBmp(std::string_view bmpTag, 
 }
 
 BitmapDataMaster::Picture BitmapDataMaster::getTitleBmp(int stageNo, int n) {
-    return find(GAME_BMP_DIC, fmt::format("TITLE_BMP_{}_{}", tagOf(stageNo), n));
+    return find(GAME_BMP_DIC, titleName(tagOf(stageNo), n));
 }
 
 BitmapDataMaster::Picture BitmapDataMaster::getStageGreyBmp(int stageNo) {
-    const auto nameOf = [this](int stage) { return "STAGE_GREY_BMP_" + tagOf(stage); };
+    const auto nameOf = [this](int stage) { return stageGreyName(tagOf(stage)); };
     if (auto picture = find(GAME_BMP_DIC, nameOf(stageNo))) return picture;
     return GAME_BMP_DIC[nameOf(stageNo)] = find(GAME_BMP_DIC, nameOf(FALLBACK_STAGE));
 }
 
 BitmapDataMaster::Picture BitmapDataMaster::getStageBmp(int stageNo, int n, double scale, bool isCleard) {
-    const std::string name = isBeyondTable(stageNo) ? UNIMPLEMENTED : stageBmpName(tagOf(stageNo), n, isCleard);
+    const std::string name =
+        isBeyondTable(stageNo) ? std::string(UNIMPLEMENTED) : stageName(tagOf(stageNo), n, isCleard);
     if (auto picture = findScaled(name, scale)) return picture;
-    return GAME_BMP_DIC[scaledKey(name, scale)] = findScaled(stageBmpName(tagOf(FALLBACK_STAGE), n, false), scale);
+    return GAME_BMP_DIC[scaledKey(name, scale)] = findScaled(stageName(tagOf(FALLBACK_STAGE), n, false), scale);
 }
 
 BitmapDataMaster::Picture BitmapDataMaster::getCutInStageBmp(int stageNo) {
-    return find(GAME_BMP_DIC, isBeyondTable(stageNo) ? UNIMPLEMENTED : "CUT_IN_STAGE_BMP_" + tagOf(stageNo));
+    return find(GAME_BMP_DIC, isBeyondTable(stageNo) ? std::string(UNIMPLEMENTED) : cutInStageName(tagOf(stageNo)));
 }
 
 BitmapDataMaster::Picture BitmapDataMaster::getStickerBmp(int stickerNo) {
@@ -72,7 +93,7 @@ BitmapDataMaster::Picture BitmapDataMaster::getCharacterBmp(int characterNo, dou
 }
 
 BitmapDataMaster::Picture BitmapDataMaster::getStageNoBMP(int stageNo, bool selected) {
-    if (isBeyondTable(stageNo)) return find(GAME_BMP_DIC, UNIMPLEMENTED);
+    if (isBeyondTable(stageNo)) return find(GAME_BMP_DIC, std::string(UNIMPLEMENTED));
     return find(GAME_BMP_DIC, fmt::format("STAGENO_BMP_{}_{}", selected ? "ON" : "OFF", stageNo));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,6 +26,20 @@ public:
 
     static constexpr std::string_view stickerTag = "STICKER_BMP_";
     static constexpr std::string_view ITEM_SAMPLE = "ITEM_BMP_SAMPLE";
+    static constexpr std::string_view UNIMPLEMENTED = "UNIMPLEMENTED_BMP";
+    /// The stages that have thumbnails of their own once cleared.
+    static constexpr std::array<std::string_view, 12> hasClearBmpStages{
+        "COOK", "HAIR", "FATHER", "RECORDER", "DOG", "SANKAN", "HELP", "SANTA", "DOLL", "DOKKIRI", "LAST", "SECRET"};
+
+    // The names of the pictures, made of a stage's tag.
+
+    static std::string itemName(std::string_view stageTag, int itemNo);
+    static std::string titleName(std::string_view stageTag, int n);
+    static std::string stageGreyName(std::string_view stageTag);
+    static std::string stageName(std::string_view stageTag, int n, bool isCleard);
+    static std::string cutInStageName(std::string_view stageTag);
+    /// The result of an ending, "CLEAR" or "BAD" with its number; a clear has no variants.
+    static std::string resultName(std::string_view stageTag, std::string_view kind, int endingNo, int variant);
 
     BitmapDataMaster(shell::Main& main, engine::Library& library) : main_(main), library_(library) {}
 

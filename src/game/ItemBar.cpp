@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/BitmapDataMaster.h"
 #include "game/ItemMC.h"
 #include "stage/STAGE_BASE.h"
 #include "tarnkit/utility/Device.h"
@@ -18,7 +19,7 @@ constexpr engine::Point PARKED{2000, 2000};
 
 ItemBar::ItemBar(engine::Clip& screen, stage::STAGE_BASE& stage, const StageInfo& info)
     : stage_(stage),
-      tagPrefix_("ITEM_BMP_" + info.tag + "_"),
+      stageTag_(info.tag),
       itemBoxPop_(screen.clip("itemBoxPop")),
       dragged_(screen.emplaceChild<ItemMC>()) {
     for (std::size_t slotNo = 1; slotNo <= SLOT_COUNT; ++slotNo) {
@@ -104,7 +105,7 @@ void ItemBar::endDrag() {
 void ItemBar::fillSlots() {
     for (std::size_t index = 0; index < SLOT_COUNT; ++index) {
         if (index < items_.size() && std::cmp_not_equal(index + 1, dragged_->itemListNo)) {
-            slots_[index]->_start(tagPrefix_ + std::to_string(items_[index]));
+            slots_[index]->_start(BitmapDataMaster::itemName(stageTag_, items_[index]));
         } else {
             slots_[index]->_close();
         }

@@ -54,7 +54,7 @@ private:
     void fillSlots();
 
     stage::STAGE_BASE& stage_;
-    const std::string tagPrefix_;
+    const std::string stageTag_;
     engine::Clip& itemBoxPop_;
     std::vector<ItemMC*> slots_;
     std::shared_ptr<ItemMC> dragged_;

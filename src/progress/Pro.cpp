@@ -235,7 +235,11 @@ std::vector<int> Pro::getStageSticker(int stageNo) const {
 std::string Pro::getStickerTag(int stickerNo) const {
     const int slot = getStickerLocal(stickerNo);
     if (slot == 0) return "";
-    return fmt::format("STICKER_BMP_{}_{}", tables_.getStageTag(tables_.getStickerStageNo(stickerNo)), slot);
+    return stickerTagOf(tables_.getStageTag(tables_.getStickerStageNo(stickerNo)), slot);
+}
+
+std::string Pro::stickerTagOf(std::string_view stageTag, int slot) {
+    return fmt::format("STICKER_BMP_{}_{}", stageTag, slot);
 }
 
 std::string Pro::hoseiStickerNo(int stickerNo) {

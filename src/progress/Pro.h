@@ -72,6 +72,8 @@ public:
     std::vector<int> getStageSticker(int stageNo) const;
     /// The sticker's art name, such as "STICKER_BMP_RAIN_2".
     std::string getStickerTag(int stickerNo) const;
+    /// The art name of a stage's sticker slot.
+    static std::string stickerTagOf(std::string_view stageTag, int slot);
     /// "No.007" for 7.
     static std::string hoseiStickerNo(int stickerNo);
     int getStickerMAX() const;

@@ -7,20 +7,17 @@
 #include "engine/art/Library.h"
 
 namespace stage {
-namespace {
 
-std::map<std::string, Registration::Factory>& factories() {
-    static std::map<std::string, Registration::Factory> byTag;
+std::map<std::string, Registration::Entry>& Registration::entries() {
+    static std::map<std::string, Entry> byTag;
     return byTag;
 }
 
-}  // namespace
-
-Registration::Registration(std::string tag, Factory factory)
-    : tag_(std::move(tag)), replaced_(std::exchange(factories()[tag_], std::move(factory))) {}
+Registration::Registration(std::string tag, Factory factory, Outline outline)
+    : tag_(std::move(tag)), replaced_(std::exchange(entries()[tag_], Entry{std::move(factory), std::move(outline)})) {}
 
 Registration::~Registration() {
-    factories()[tag_] = std::move(replaced_);
+    entries()[tag_] = std::move(replaced_);
 }
 
 std::shared_ptr<const engine::Symbol> Registration::artOf(const std::string& tag) {
@@ -32,11 +29,15 @@ void Registration::readAhead(const std::string& tag) {
 }
 
 bool Registration::exists(const std::string& tag) {
-    return factories().contains(tag) && factories().at(tag);
+    return entries().contains(tag) && entries().at(tag).factory;
 }
 
 std::shared_ptr<STAGE_BASE> Registration::create(const std::string& tag) {
-    return exists(tag) ? factories().at(tag)() : nullptr;
+    return exists(tag) ? entries().at(tag).factory() : nullptr;
+}
+
+const Outline* Registration::outlineOf(const std::string& tag) {
+    return exists(tag) ? &entries().at(tag).outline : nullptr;
 }
 
 }  // namespace stage

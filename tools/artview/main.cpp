@@ -6,7 +6,11 @@
 
 #include "Studio.h"
 #include "engine/art/ArtCheck.h"
+#include "game/ComposedPictures.h"
 #include "platform/AssetFolder.h"
+#include "platform/DiskFiles.h"
+#include "progress/Tables.h"
+#include "progress/TextManager.h"
 #include "sheet/ContactSheet.h"
 
 namespace {
@@ -57,8 +61,33 @@ void describe(CLI::App& app, Options& options) {
     app.add_flag("--grid", direction.grid, "Rule lines every 100 units");
 }
 
+/// The pictures that the game finds by names made of the stages' tags, as its own tables list the stages: of the
+/// stage folders among `folders`, or of all.
+std::vector<std::string> checkComposedPictures(engine::Library& library, const std::vector<std::string>& folders) {
+    using progress::Tables;
+    // Only read.
+    const std::filesystem::path assets = platform::findAssetFolder();
+    const platform::DiskFiles files({.storage = assets, .assets = assets, .pictures = {}});
+    progress::TextManager texts(files);
+    for (const char* file : {Tables::STAGE_FILE, Tables::HINT_FILE, Tables::STICKER_FILE}) {
+        texts.addFile(file);
+    }
+    const Tables tables(texts);
+
+    std::vector<std::string> tags;
+    for (const std::string& folder : folders) {
+        const std::string tag = folder.substr(folder.rfind('/') + 1);
+        for (int stageNo = 1; stageNo <= tables.getStageNum(); ++stageNo) {
+            if (tables.getStageTag(stageNo) == tag) tags.push_back(tag);
+        }
+    }
+    if (!folders.empty() && tags.empty()) return {};
+    return game::checkComposedPictures(library, tables, tags);
+}
+
 int check(engine::Library& library, const std::vector<std::string>& folders) {
-    const engine::ArtReport report = engine::checkArt(library, folders);
+    engine::ArtReport report = engine::checkArt(library, folders);
+    std::ranges::move(checkComposedPictures(library, folders), std::back_inserter(report.problems));
     for (const std::string& problem : report.problems)
         fmt::print(stderr, "{}\n", problem);
     fmt::print("{} definitions, {} drawings, {} problems\n", report.definitions, report.drawings,

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "game/BitmapDataMaster.h"
 #include "game/ItemMC.h"
 #include "shell/ButtonManager.h"
 #include "shell/Main.h"
@@ -26,7 +27,7 @@ void ItemGetPop::_open(const std::string& stageTag, int number) {
     main->soundMaster->playSE("SE_ITEM_GET");
     openCommon();
     itemNo = number;
-    _itemMC._start(fmt::format("ITEM_BMP_{}_{}", stageTag, number));
+    _itemMC._start(BitmapDataMaster::itemName(stageTag, number));
 }
 
 bool ItemGetPop::_loop() const {

@@ -7,6 +7,7 @@
 #include "ads/AdManager.h"
 #include "engine/Runtime.h"
 #include "engine/art/Library.h"
+#include "game/BitmapDataMaster.h"
 #include "game/pop/StageBad.h"
 #include "game/pop/StageClear.h"
 #include "game/pop/StickerBox.h"
@@ -105,8 +106,7 @@ void ResultPop::buildPanel() {
 
 void ResultPop::showEnding(int tagNo, int variant) {
     const std::string& stageTag = main->tables->getStageTag(main->pro->getStageSelectNo());
-    std::string name = fmt::format("{}_{}_{}", isClear ? "ClearMC" : "BadMC", stageTag, tagNo);
-    if (!isClear && variant > 0) name += fmt::format("_{}", variant);
+    const std::string name = BitmapDataMaster::resultName(stageTag, isClear ? "CLEAR" : "BAD", tagNo, variant);
 
     // Without its picture the result still has to lead the player on.
     engine::Library& library = main->runtime.library();

@@ -187,7 +187,7 @@ private:
     bool isSetOnigiriButton = false;
 };
 
-const auto registration = Registration::of<STAGE_BEAR>("BEAR");
+const auto registration = Registration::of<STAGE_BEAR>("BEAR", {.items = 2, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

@@ -193,7 +193,7 @@ private:
     Clip* orderedEnding = nullptr;
 };
 
-const auto registration = Registration::of<STAGE_CAFE>("CAFE");
+const auto registration = Registration::of<STAGE_CAFE>("CAFE", {.items = 1, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

@@ -74,7 +74,7 @@ private:
     Cupboard shelf{clip("shelf"), hitArea_small_mirror};
 };
 
-const auto registration = Registration::of<STAGE_CARD>("CARD");
+const auto registration = Registration::of<STAGE_CARD>("CARD", {.items = 1, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

@@ -186,7 +186,7 @@ private:
     bool isSetManhle = false;
 };
 
-const auto registration = Registration::of<STAGE_CAT>("CAT");
+const auto registration = Registration::of<STAGE_CAT>("CAT", {.items = 2, .badEndings = 4});
 
 }  // namespace
 }  // namespace stage

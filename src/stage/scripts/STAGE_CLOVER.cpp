@@ -124,7 +124,7 @@ private:
     bool isSetMushimeganeOjo = false;
 };
 
-const auto registration = Registration::of<STAGE_CLOVER>("CLOVER");
+const auto registration = Registration::of<STAGE_CLOVER>("CLOVER", {.items = 2, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

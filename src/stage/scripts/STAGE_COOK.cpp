@@ -217,7 +217,7 @@ private:
     bool isGetSpice = false;
 };
 
-const auto registration = Registration::of<STAGE_COOK>("COOK");
+const auto registration = Registration::of<STAGE_COOK>("COOK", {.items = 1, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

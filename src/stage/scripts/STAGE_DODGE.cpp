@@ -188,7 +188,7 @@ private:
     bool isSetTaisofukuOsana = false;
 };
 
-const auto registration = Registration::of<STAGE_DODGE>("DODGE");
+const auto registration = Registration::of<STAGE_DODGE>("DODGE", {.items = 2, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

@@ -147,7 +147,7 @@ private:
     Clip& swipeHitArea_sp = clip("stageAnim.swipeHitArea_sp");
 };
 
-const auto registration = Registration::of<STAGE_DOG>("DOG");
+const auto registration = Registration::of<STAGE_DOG>("DOG", {.items = 3, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

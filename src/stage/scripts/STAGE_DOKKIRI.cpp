@@ -196,7 +196,7 @@ private:
     bool isSetLight = false;
 };
 
-const auto registration = Registration::of<STAGE_DOKKIRI>("DOKKIRI");
+const auto registration = Registration::of<STAGE_DOKKIRI>("DOKKIRI", {.items = 1, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

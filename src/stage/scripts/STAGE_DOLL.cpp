@@ -223,7 +223,7 @@ private:
     bool isGetHasami = false;
 };
 
-const auto registration = Registration::of<STAGE_DOLL>("DOLL");
+const auto registration = Registration::of<STAGE_DOLL>("DOLL", {.items = 4, .badEndings = 4});
 
 }  // namespace
 }  // namespace stage

@@ -106,7 +106,7 @@ private:
     Clip& clear_after = clip("clear_after");
 };
 
-const auto registration = Registration::of<STAGE_FATHER>("FATHER");
+const auto registration = Registration::of<STAGE_FATHER>("FATHER", {.items = 2, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

@@ -110,7 +110,7 @@ private:
     bool hasMoney = false;
 };
 
-const auto registration = Registration::of<STAGE_FISH>("FISH");
+const auto registration = Registration::of<STAGE_FISH>("FISH", {.items = 2, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

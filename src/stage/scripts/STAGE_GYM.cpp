@@ -282,7 +282,7 @@ private:
     bool isFirstSelectBlue = true;
 };
 
-const auto registration = Registration::of<STAGE_GYM>("GYM");
+const auto registration = Registration::of<STAGE_GYM>("GYM", {.items = 2, .badEndings = 4});
 
 }  // namespace
 }  // namespace stage

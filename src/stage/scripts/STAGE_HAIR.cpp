@@ -160,7 +160,7 @@ private:
     const Clip* pickingFinger = nullptr;
 };
 
-const auto registration = Registration::of<STAGE_HAIR>("HAIR");
+const auto registration = Registration::of<STAGE_HAIR>("HAIR", {.items = 3, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

@@ -197,7 +197,7 @@ private:
     bool isRemoveTrash = false;
 };
 
-const auto registration = Registration::of<STAGE_HELP>("HELP");
+const auto registration = Registration::of<STAGE_HELP>("HELP", {.items = 1, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

@@ -160,7 +160,7 @@ private:
     TeacherStep teacherStep = TEACHER_SCOLDING;
 };
 
-const auto registration = Registration::of<STAGE_HIMA>("HIMA");
+const auto registration = Registration::of<STAGE_HIMA>("HIMA", {.items = 1, .badEndings = 4});
 
 }  // namespace
 }  // namespace stage

@@ -140,7 +140,7 @@ private:
     int dustCnt = 1;
 };
 
-const auto registration = Registration::of<STAGE_ICE>("ICE");
+const auto registration = Registration::of<STAGE_ICE>("ICE", {.items = 3, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

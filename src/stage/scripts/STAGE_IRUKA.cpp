@@ -313,7 +313,7 @@ private:
     std::size_t irukaDirIndex = 0;
 };
 
-const auto registration = Registration::of<STAGE_IRUKA>("IRUKA");
+const auto registration = Registration::of<STAGE_IRUKA>("IRUKA", {.items = 1, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

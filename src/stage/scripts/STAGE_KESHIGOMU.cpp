@@ -114,7 +114,7 @@ private:
     bool isWearing = false;
 };
 
-const auto registration = Registration::of<STAGE_KESHIGOMU>("KESHIGOMU");
+const auto registration = Registration::of<STAGE_KESHIGOMU>("KESHIGOMU", {.items = 1, .badEndings = 2});
 
 }  // namespace
 }  // namespace stage

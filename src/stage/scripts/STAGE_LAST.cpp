@@ -140,7 +140,7 @@ private:
     bool hasLeft = false;
 };
 
-const auto registration = Registration::of<STAGE_LAST>("LAST");
+const auto registration = Registration::of<STAGE_LAST>("LAST", {.items = 3, .clearResult = false});
 
 }  // namespace
 }  // namespace stage

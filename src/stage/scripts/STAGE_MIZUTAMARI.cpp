@@ -160,7 +160,7 @@ private:
     Cupboard trunk{car_trunk, hitArea_carpet, TRUNK_CLOSED_EMPTY};
 };
 
-const auto registration = Registration::of<STAGE_MIZUTAMARI>("MIZUTAMARI");
+const auto registration = Registration::of<STAGE_MIZUTAMARI>("MIZUTAMARI", {.items = 2, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

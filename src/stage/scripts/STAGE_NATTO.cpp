@@ -189,7 +189,7 @@ private:
     bool isOsanaSit = false;
 };
 
-const auto registration = Registration::of<STAGE_NATTO>("NATTO");
+const auto registration = Registration::of<STAGE_NATTO>("NATTO", {.items = 2, .badEndings = 4});
 
 }  // namespace
 }  // namespace stage

@@ -157,7 +157,8 @@ private:
     bool ischangedCheeseBlue = false;
 };
 
-const auto registration = Registration::of<STAGE_ONIGIRI>("ONIGIRI");
+const auto registration =
+    Registration::of<STAGE_ONIGIRI>("ONIGIRI", {.items = 2, .badEndings = 4, .variants = {{4, 3}}});
 
 }  // namespace
 }  // namespace stage

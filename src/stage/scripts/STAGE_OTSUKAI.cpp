@@ -186,7 +186,7 @@ private:
     bool isSetCart = false;
 };
 
-const auto registration = Registration::of<STAGE_OTSUKAI>("OTSUKAI");
+const auto registration = Registration::of<STAGE_OTSUKAI>("OTSUKAI", {.items = 3, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

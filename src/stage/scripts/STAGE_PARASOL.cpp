@@ -220,7 +220,7 @@ std::shared_ptr<STAGE_BASE> createStage() {
     return std::make_shared<STAGE_PARASOL>(art);
 }
 
-const Registration registration{"PARASOL", createStage};
+const Registration registration{"PARASOL", createStage, {.items = 1}};
 
 }  // namespace
 }  // namespace stage

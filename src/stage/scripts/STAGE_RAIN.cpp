@@ -96,7 +96,7 @@ private:
     Cupboard locker{clip("locker"), hitArea_kappa};
 };
 
-const auto registration = Registration::of<STAGE_RAIN>("RAIN");
+const auto registration = Registration::of<STAGE_RAIN>("RAIN", {.items = 1, .badEndings = 2});
 
 }  // namespace
 }  // namespace stage

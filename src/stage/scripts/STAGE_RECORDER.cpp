@@ -176,7 +176,7 @@ private:
     bool isSetYellow = false;
 };
 
-const auto registration = Registration::of<STAGE_RECORDER>("RECORDER");
+const auto registration = Registration::of<STAGE_RECORDER>("RECORDER", {.items = 1, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

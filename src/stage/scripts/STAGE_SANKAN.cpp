@@ -248,7 +248,7 @@ private:
     int setCarCnt = 0;
 };
 
-const auto registration = Registration::of<STAGE_SANKAN>("SANKAN");
+const auto registration = Registration::of<STAGE_SANKAN>("SANKAN", {.badEndings = 4});
 
 }  // namespace
 }  // namespace stage

@@ -297,7 +297,7 @@ private:
     bool isReindeerOnHisWay = false;
 };
 
-const auto registration = Registration::of<STAGE_SANTA>("SANTA");
+const auto registration = Registration::of<STAGE_SANTA>("SANTA", {.items = 3, .badEndings = 4});
 
 }  // namespace
 }  // namespace stage

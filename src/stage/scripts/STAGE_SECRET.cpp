@@ -284,7 +284,7 @@ private:
     int coachStep = 0;
 };
 
-const auto registration = Registration::of<STAGE_SECRET>("SECRET");
+const auto registration = Registration::of<STAGE_SECRET>("SECRET", {.items = 2});
 
 }  // namespace
 }  // namespace stage

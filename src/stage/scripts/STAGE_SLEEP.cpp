@@ -166,7 +166,7 @@ private:
     bool isGaveWitchStone = false;
 };
 
-const auto registration = Registration::of<STAGE_SLEEP>("SLEEP");
+const auto registration = Registration::of<STAGE_SLEEP>("SLEEP", {.items = 4, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

@@ -178,7 +178,7 @@ private:
     bool isGetHeal = false;
 };
 
-const auto registration = Registration::of<STAGE_SOKUTEI>("SOKUTEI");
+const auto registration = Registration::of<STAGE_SOKUTEI>("SOKUTEI", {.items = 1, .badEndings = 3});
 
 }  // namespace
 }  // namespace stage

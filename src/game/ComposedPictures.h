@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Library;
+}
+
+namespace progress {
+class Tables;
+}
+
+namespace game {
+
+/// A picture that the game finds by a name made of a stage's tag.
+struct ComposedPicture {
+    std::string name;
+    /// The stage's tag; "" for a picture that stands in for others.
+    std::string stageTag;
+    /// Drawn as a still picture, which needs a size; else placed as a clip.
+    bool isStill = true;
+};
+
+/// Every such picture: for each stage of the tables, its thumbnails, title, cut-in and stickers, and from its script's
+/// outline its items and the results of its endings; then the stand-ins.
+std::vector<ComposedPicture> composedPictures(const progress::Tables& tables);
+
+/// What is wrong with the composed pictures of the stages whose tags are in `stageTags` (with the stand-ins, of all
+/// stages if there are none): those that the art lacks, and still pictures without a size.
+std::vector<std::string> checkComposedPictures(engine::Library& library, const progress::Tables& tables,
+                                               const std::vector<std::string>& stageTags = {});
+
+}  // namespace game
