@@ -3,11 +3,15 @@
 #include "Failure.h"
 #include "ads/AdManager.h"
 #include "game/BitmapDataMaster.h"
+#include "game/ComposedPictures.h"
 #include "game/GameScene.h"
+#include "game/ItemBar.h"
 #include "progress/Pro.h"
+#include "progress/Tables.h"
 #include "save/BaseSharedObject.h"
 #include "shell/BaseLoading.h"
 #include "sound/SoundMaster.h"
+#include "stage/STAGE_BASE.h"
 
 namespace route {
 
@@ -69,6 +73,30 @@ void Session::checkFaults() const {
     if (!sounds.empty()) throw Failure("the sound table has no {}", *sounds.begin());
     const auto& pictures = main().bitmapDataMaster->missingNames();
     if (game() && !pictures.empty()) throw Failure("the art has no picture {}", *pictures.begin());
+    if (game()) checkOutline(*game());
+}
+
+void Session::checkOutline(const game::GameScene& scene) const {
+    using game::BitmapDataMaster;
+    const stage::STAGE_BASE& stage = scene.stage();
+    const std::string& tag = main().tables->getStageTag(main().pro->getStageSelectNo());
+    std::vector<std::string> used;
+    for (const int itemNo : scene.itemBar().items()) {
+        used.push_back(BitmapDataMaster::itemName(tag, itemNo));
+    }
+    if (const int number = progress::Tables::numberExp(stage.endTag); number > 0) {
+        const std::string kind = stage.endTag.substr(0, stage.endTag.find_first_of("0123456789"));
+        used.push_back(BitmapDataMaster::resultName(tag, kind, number, stage.resultAnimPatern));
+    }
+    // What the art check looks for must cover what the stage uses.
+    if (outlined_.empty()) {
+        for (const game::ComposedPicture& picture : game::composedPictures(*main().tables)) {
+            outlined_.insert(picture.name);
+        }
+    }
+    for (const std::string& name : used) {
+        if (!outlined_.contains(name)) throw Failure("the stage's outline leaves out {}", name);
+    }
 }
 
 void Session::stayAway(int seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "harness/App.h"
@@ -52,6 +53,7 @@ public:
 
 private:
     void checkFaults() const;
+    void checkOutline(const game::GameScene& scene) const;
     void dismissAd();
     /// Closes the interstitial or promotion on top by its close button, unless that is not yet within reach.
     void closeAd();
@@ -59,6 +61,8 @@ private:
     harness::App app_;
     int frameCount_ = 0;
     bool isAdLeftUp_ = false;
+    /// The names of the pictures that the stages' outlines make, once asked for.
+    mutable std::set<std::string> outlined_;
 };
 
 }  // namespace route
