@@ -1,5 +1,6 @@
 #include "stage/STAGE_BASE.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "shell/ButtonManager.h"
@@ -62,6 +63,13 @@ void STAGE_BASE::mcMove() {
 void STAGE_BASE::showFooter() {
     itemBoxUpFlg = true;
     itemBoxDownFlg = false;
+}
+
+bool STAGE_BASE::isRegistered(const engine::DisplayObject& object) const {
+    for (const engine::DisplayObject* inside = &object; inside; inside = inside->parent()) {
+        if (std::ranges::any_of(animations_, [&](const Clip& clip) { return &clip == inside; })) return true;
+    }
+    return false;
 }
 
 void STAGE_BASE::initAnimation(const Clips& clips) {

@@ -84,6 +84,8 @@ public:
 
     /// Whether an ending's clip runs.
     bool isInEnding() const { return _step == STEP_CLEAR || _step == STEP_BAD; }
+    /// Whether `object` is a clip that `initAnimation` registered, or lies in one.
+    bool isRegistered(const engine::DisplayObject& object) const;
 
     /// 0 until `_start`; a stage numbers its own steps from 100.
     int _step = 0;

@@ -1,3 +1,5 @@
+#include "ads/AdManager.h"
+#include "engine/art/Symbol.h"
 #include "stage/StageFixture.h"
 
 namespace {
@@ -194,6 +196,61 @@ TEST_F(Stages, BearsRiverIsHeardOnItsOwnScreenOnly) {
         (toRiver ? script().rightMoveFlg : script().leftMoveFlg) = true;
         app.step(30);
         EXPECT_EQ(isSounding("SE_RIVER_LOOP"), toRiver);
+    }
+}
+
+/// Whether the clip stops itself somewhere, as an ending does, rather than repeat.
+bool stopsItself(const engine::Clip& clip) {
+    using Verb = engine::FrameAction::Verb;
+    return clip.totalFrames() > 1 && std::ranges::any_of(clip.symbol().actions, [](const auto& frame) {
+               return std::ranges::any_of(frame.second, [](const engine::FrameAction& action) {
+                   return (action.verb == Verb::STOP || action.verb == Verb::GOTO_AND_STOP) && action.child.empty();
+               });
+           });
+}
+
+class PlacedClips : public fixture::StageFixture {
+protected:
+    /// The named clips of the stage that stop themselves and now run, visible, though its script neither registered
+    /// nor hid them; also those inside something hidden, which would run in view once that is shown. Takes two
+    /// frames.
+    std::vector<std::string> runningOpenly() {
+        std::vector<std::pair<const engine::Clip*, int>> candidates;
+        const std::function<void(const engine::Container&)> visit = [&](const engine::Container& parent) {
+            for (const auto& child : parent.children()) {
+                const auto* clip = dynamic_cast<const engine::Clip*>(child.get());
+                if (!clip || script().isRegistered(*clip)) continue;
+                if (!clip->name().empty() && clip->visible() && clip->isPresent() && stopsItself(*clip))
+                    candidates.emplace_back(clip, clip->currentFrame());
+                visit(*clip);
+            }
+        };
+        visit(script());
+        app.step(2);
+        std::vector<std::string> names;
+        for (const auto& [clip, frame] : candidates) {
+            if (clip->visible() && clip->currentFrame() != frame) names.emplace_back(clip->name());
+        }
+        return names;
+    }
+};
+
+TEST_F(PlacedClips, NoStageLetsAClipOfItsOwnPlayInViewFromTheStart) {
+    // No interstitial between the visits.
+    main().adManager->enableNoAdsMode();
+    for (int stageNo = 1; stageNo <= main().tables->getStageNum(); ++stageNo) {
+        const std::string tag = main().tables->getStageTag(stageNo);
+        SCOPED_TRACE(tag);
+        main().pro->setRetryFlg(0);
+        enter(tag);
+        app.waitForScene(shell::SceneId::GAME);
+        EXPECT_THAT(runningOpenly(), testing::IsEmpty());
+        // Stages that keep how far the player came go on from there.
+        for (int checkpoint = 0; checkpoint <= 3; ++checkpoint) {
+            SCOPED_TRACE(checkpoint);
+            resume(tag, checkpoint);
+            EXPECT_THAT(runningOpenly(), testing::IsEmpty());
+        }
     }
 }
 
