@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <fmt/core.h>
-
 #include "game/BitmapDataMaster.h"
 #include "game/ItemMC.h"
 #include "shell/ButtonManager.h"
