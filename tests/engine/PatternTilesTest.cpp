@@ -28,6 +28,9 @@ constexpr const char* PATTERNS =
     <g id="kept" stroke="#ff00ff" stroke-width="4"><rect width="100" height="60" rx="9" fill="url(#p)" fill-rule="nonzero" stroke="#004000"/></g>
     <g id="shifted"><use href="#plain" x="4" fill="url(#p)"/></g>
     <g id="rotated"><path d="M0 0h40v40h-40z" fill="url(#turned)"/></g>
+    <g id="huge"><rect width="111111111111111111640" height="60" fill="url(#p)"/></g>
+    <g id="far"><rect x="-1e20" width="100" height="60" fill="url(#p)"/></g>
+    <g id="endless"><path d="M0 0Hinf V60H0Z" fill="url(#p)"/></g>
 </svg>)svg";
 
 class PatternTilesTest : public ArtFixture {
@@ -64,6 +67,10 @@ TEST_F(PatternTilesTest, APatternFillBecomesSeamlessTilesCutToTheShape) {
     EXPECT_THAT(fills("kept"), testing::ElementsAre("url(#p)"));
     EXPECT_THAT(fills("shifted"), testing::ElementsAre("url(#p)"));
     EXPECT_THAT(fills("rotated"), testing::ElementsAre("url(#turned)"));
+    // Too many tiles to lay out, or to count.
+    for (const char* untiled : {"huge", "far", "endless"}) {
+        EXPECT_THAT(fills(untiled), testing::ElementsAre("url(#p)")) << untiled;
+    }
 }
 
 TEST_F(PatternTilesTest, TilesLookLikeThePatternAtAnyScale) {

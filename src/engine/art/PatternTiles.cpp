@@ -22,6 +22,8 @@ namespace {
 
 /// More copies than this are left to the pattern.
 constexpr int MAX_TILES = 4000;
+/// And so are tiles this far from the pattern's first.
+constexpr double MAX_TILE_INDEX = 1e6;
 
 /// The properties that a shape inherits, and their values where nothing sets them.
 constexpr std::pair<const char*, const char*> INHERITED[]{
@@ -354,12 +356,18 @@ private:
         if (!tile || !outline) return;
         const Rect box = boundsOf(*outline);
         const Rect& cell = tile->cell;
-        // A tile on each side more, for shapes that reach out of theirs.
-        const int firstColumn = static_cast<int>(std::floor((box.x - cell.x) / cell.width)) - 1;
-        const int firstRow = static_cast<int>(std::floor((box.y - cell.y) / cell.height)) - 1;
-        const int columns = static_cast<int>(std::ceil((box.x + box.width - cell.x) / cell.width)) + 1 - firstColumn;
-        const int rows = static_cast<int>(std::ceil((box.y + box.height - cell.y) / cell.height)) + 1 - firstRow;
-        if (columns * rows > MAX_TILES) return;
+        // A tile on each side more, for shapes that reach out of theirs. Counted without a cast first, since a shape
+        // far out, huge or endless has more tiles than an int holds; so does a tile that is all but empty.
+        const double left = std::floor((box.x - cell.x) / cell.width) - 1;
+        const double top = std::floor((box.y - cell.y) / cell.height) - 1;
+        const double across = std::ceil((box.x + box.width - cell.x) / cell.width) + 1 - left;
+        const double down = std::ceil((box.y + box.height - cell.y) / cell.height) + 1 - top;
+        const bool isCountable = std::abs(left) < MAX_TILE_INDEX && std::abs(top) < MAX_TILE_INDEX;
+        if (!isCountable || !(across * down <= MAX_TILES)) return;
+        const int firstColumn = static_cast<int>(left);
+        const int firstRow = static_cast<int>(top);
+        const int columns = static_cast<int>(across);
+        const int rows = static_cast<int>(down);
 
         const std::string id = fmt::format("{}__tiles{}", patternId, ++clips_);
         pugi::xml_node clip = defs().append_child("clipPath");
