@@ -153,6 +153,35 @@ TEST_F(Stages, CafesLateParfaitStartsOnceAndTheResultFollowsAtOnce) {
     EXPECT_LE(timesPlayed("SE_CHAR_TAP"), before + 1);
 }
 
+TEST_F(Stages, CafesPlainParfaitActsTheUncleAsHeSits) {
+    const std::vector<std::string> uncles{"normal_oji", "anim_oji_sweet_come.oji", "bad2Anim_oji.waiting",
+                                          "bad2Anim_oji.feasting"};
+    for (const bool served : {false, true}) {
+        resume("CAFE");
+        if (served) {
+            tapInTurn({"hitArea_oji"});
+            runUntilShown("hitArea_fukuro");
+        }
+        tapInTurn({"hitArea_menu"});
+        runUntilLabel("zoom_menu", "openEnd");
+        tapInTurn({"hitArea_menu_turn"});
+        app.step();
+        script().goToStartGame();
+        const std::string acted = served ? "bad2Anim_oji.feasting" : "bad2Anim_oji.waiting";
+        // From the order to the end of the ending there is one uncle, the ending's own, keeping time with it.
+        for (int frames = 0; !part("bad2Anim").isOnLastFrame(); ++frames) {
+            ASSERT_LT(frames, 600) << "served " << served;
+            const int frame = part("bad2Anim").currentFrame();
+            for (const std::string& uncle : uncles) {
+                ASSERT_EQ(part(uncle).isShown(), uncle == acted)
+                    << uncle << " on frame " << frame << ", served " << served;
+            }
+            ASSERT_EQ(part("bad2Anim_oji").currentFrame(), frame) << "served " << served;
+            app.step();
+        }
+    }
+}
+
 TEST_F(Stages, OnigiriHasAResultPictureForEachDrainedButler) {
     int variant = 0;
     for (const std::string colour : {"yellow", "green", "pink"}) {

@@ -11,7 +11,7 @@ public:
     using StageScript::StageScript;
 
     void _start() override {
-        initAnimation({bad1Anim, bad2Anim, bad3Anim, bad3Anim_front, clearAnim, anim_oji_sweet_come,
+        initAnimation({bad1Anim, bad2Anim, bad2Anim_oji, bad3Anim, bad3Anim_front, clearAnim, anim_oji_sweet_come,
                        anim_oji_hukuro_get, anim_ojo_envy, zoom_menu});
         disableTap({normal_ojo, normal_blue, normal_oji, menu, desk_front, desk_behind, clip("chair_front"),
                     clip("chair_behid")});
@@ -44,7 +44,7 @@ public:
         closeMenu();
         hide({hitArea_back, hitArea_menu_turn, swipeHitArea_zoom_menu});
         if (!isSelectSpecial) {
-            gotoBad(2, withLateParfait(order(bad2Anim, seconds(1))));
+            gotoBad(2, withLateParfait(watchedByOji(order(bad2Anim, seconds(1)))));
         } else if (strip == Strip::MISSING) {
             gotoBad(1, withLateParfait(order(bad1Anim, seconds(1.5))));
         } else {
@@ -62,7 +62,7 @@ private:
     void everyFrame() override {
         if (!zoom.finishClosing()) return;
         hide({hitArea_menu_turn, swipeHitArea_zoom_menu});
-        if (orderedEnding) playAnimationAll({*orderedEnding});
+        playAnimationAll(orderedEnding);
     }
 
     void gameFrame() override {
@@ -146,9 +146,23 @@ private:
 
     /// An ending whose clip is shown at once and plays when the menu has closed.
     Ending order(Clip& ending, int wait) {
-        orderedEnding = &ending;
+        orderedEnding = {ending};
         ending.show();
         return {.hide = {normal_blue, normal_ojo, anim_ojo_envy, desk_front, menu}, .watch = &ending, .wait = wait};
+    }
+
+    /// The plain parfait's clip acts the uncle at the next table as he sits, waiting or at his own parfait, in place
+    /// of his idle picture. While his parfait is still on its way he is busy with it, and is left alone.
+    Ending watchedByOji(Ending ending) {
+        const bool waiting = normal_oji.visible();
+        const bool feasting = anim_oji_sweet_come.visible() && uncle.visible() && anim_oji_sweet_come.isOnLastFrame();
+        if (!waiting && !feasting) return ending;
+        clip("bad2Anim_oji.waiting").setVisible(waiting);
+        clip("bad2Anim_oji.feasting").setVisible(feasting);
+        bad2Anim_oji.show();
+        orderedEnding.push_back(bad2Anim_oji);
+        ending.hide.push_back(waiting ? normal_oji : uncle);
+        return ending;
     }
 
     /// An uncle who is still waiting gets his parfait before the result, to rub it in.
@@ -157,6 +171,7 @@ private:
         ending.wait = 0;
         ending.instead = [this] {
             runStep(STEP_BAD, [] {});
+            bad2Anim_oji.hide();
             bringOjisParfait([this] { finish(); });
         };
         return ending;
@@ -177,6 +192,7 @@ private:
     Clip& anim_oji_hukuro_get = clip("anim_oji_hukuro_get");
     Clip& bad1Anim = clip("bad1Anim");
     Clip& bad2Anim = clip("bad2Anim");
+    Clip& bad2Anim_oji = clip("bad2Anim_oji");
     Clip& bad3Anim = clip("bad3Anim");
     Clip& bad3Anim_front = clip("bad3Anim_front");
     Clip& clearAnim = clip("clearAnim");
@@ -190,7 +206,7 @@ private:
     bool isSelectSpecial = true;
     bool isOjiTaped = false;
     Strip strip = Strip::MISSING;
-    Clip* orderedEnding = nullptr;
+    Clips orderedEnding;
 };
 
 const auto registration = Registration::of<STAGE_CAFE>("CAFE", {.items = 1, .badEndings = 3});
