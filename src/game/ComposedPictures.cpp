@@ -69,7 +69,8 @@ std::vector<std::string> checkComposedPictures(engine::Library& library, const p
                 problems.push_back(fmt::format("the symbol \"{}\"{} has no picture size", picture.name, of));
             }
         } catch (const engine::ArtError& error) {
-            problems.emplace_back(error.what());
+            // A fault in something that many pictures use is told once.
+            if (std::ranges::count(problems, error.what()) == 0) problems.emplace_back(error.what());
         }
     }
     return problems;

@@ -81,4 +81,16 @@ TEST_F(ComposedPicturesTest, AStillPictureNeedsASizeAndAResultDoesNot) {
                 testing::ElementsAre("the symbol \"CUT_IN_STAGE_BMP_RAIN\" for the stage RAIN has no picture size"));
 }
 
+TEST_F(ComposedPicturesTest, AFaultInWhatSeveralPicturesUseIsToldOnce) {
+    const std::vector<std::string> problems = problemsWith(
+        "broken: {place: [{use: nowhere}]}\n"
+        "STICKER_BMP_RAIN_1: {picture: [8, 8], place: [{use: broken}]}\n"
+        "STICKER_BMP_RAIN_2: {picture: [8, 8], place: [{use: broken}]}\n",
+        {"RAIN"});
+    EXPECT_EQ(std::ranges::count_if(
+                  problems, [](const std::string& problem) { return problem.find("nowhere") != std::string::npos; }),
+              1)
+        << testing::PrintToString(problems);
+}
+
 }  // namespace

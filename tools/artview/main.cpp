@@ -87,7 +87,10 @@ std::vector<std::string> checkComposedPictures(engine::Library& library, const s
 
 int check(engine::Library& library, const std::vector<std::string>& folders) {
     engine::ArtReport report = engine::checkArt(library, folders);
-    std::ranges::move(checkComposedPictures(library, folders), std::back_inserter(report.problems));
+    // A drawing that cannot be read also keeps the pictures made of it from being found: it is told once.
+    for (std::string& problem : checkComposedPictures(library, folders)) {
+        if (std::ranges::count(report.problems, problem) == 0) report.problems.push_back(std::move(problem));
+    }
     for (const std::string& problem : report.problems)
         fmt::print(stderr, "{}\n", problem);
     fmt::print("{} definitions, {} drawings, {} problems\n", report.definitions, report.drawings,
