@@ -1,5 +1,6 @@
 #include "ads/AdManager.h"
 #include "engine/art/Symbol.h"
+#include "engine/render/Image.h"
 #include "stage/StageFixture.h"
 
 namespace {
@@ -79,6 +80,44 @@ TEST_F(CookMusic, PlaysOnThroughAnEndingWithoutAfterSceneAndItsRetry) {
 
     resume("COOK");
     EXPECT_EQ(timesPlayed("BGM_COOK"), 1);
+}
+
+/// The mean brightness of what the picture shows of `area`, a rectangle on the stage.
+double brightnessOf(const engine::Image& picture, const engine::Rect& view, const engine::Rect& area) {
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(area.y - view.y); y < static_cast<int>(area.bottom() - view.y); ++y) {
+        for (int x = static_cast<int>(area.x - view.x); x < static_cast<int>(area.right() - view.x); ++x) {
+            const engine::Color color = picture.colorAt(x, y);
+            sum += 0.2126 * color.red + 0.7152 * color.green + 0.0722 * color.blue;
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+TEST_F(Stages, TheFirstTutorialBandLeavesTheTableLitAndTheSunDimmed) {
+    main().so->data["tutorial"] = 0;
+    main().so->flush();
+    app.restart();
+    main().adManager->setHouchiOn(false);  // as the title does before the tutorial
+    enter("PARASOL");
+    app.waitForScene(shell::SceneId::GAME);
+    engine::Clip& panel = part("stageAnim.tutorial1MC");
+    engine::Clip& pages = part("stageAnim.tutorial1MC.tutoSet");
+    // The three pages of the panel, then the band alone.
+    for (int page = 0; page < 3; ++page) {
+        framesUntil([&] { return panel.currentLabel() == "OPEN_END" && !pages.isPlaying(); });
+        tap(part("stageAnim.hitArea_tutorial_1"));
+    }
+    framesUntil([&] { return !pages.visible() && !pages.isPlaying(); });
+
+    // A new player taps what stands out; under the band that must be the table, not the sun in its glare.
+    const engine::Rect view = app.visibleStage();
+    const engine::Image picture = app.picture();
+    const double table = brightnessOf(picture, view, part("stageAnim.hitArea_table").globalBounds());
+    const double sun = brightnessOf(picture, view, part("stageAnim.sunlight.sun").globalBounds());
+    EXPECT_GT(table, 1.5 * sun) << "the table " << table << ", the sun " << sun;
 }
 
 TEST_F(Stages, HairDropsSceneTapsWhileThePhotoIsEnlarged) {
