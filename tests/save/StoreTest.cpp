@@ -288,6 +288,22 @@ TEST_F(Store, ALiveTableOfOtherColumnsIsRecoveredAsADamagedFile) {
     }
 }
 
+// Only something other than the game can put such a table in place while it runs. Over a backup that holds a save
+// the copy is refused anyway; over one that holds none, such as the empty file of an early build, it must not be
+// made either: the backup is also what a transfer sends.
+TEST_F(Store, ALiveTableOfOtherColumnsThatAppearsInPlayIsNeverBackedUp) {
+    device.so.reset();
+    writeFile(device.backup, "");
+    device.restart();
+    ASSERT_TRUE(device.saveAs("new"));
+    fs::remove(device.live);
+    Database(device.live, Database::Mode::CREATE)
+        .run("CREATE TABLE etc_data_zib (key TEXT, value TEXT); INSERT INTO etc_data_zib VALUES ('name', 'other')");
+
+    EXPECT_FALSE(device.so->backupEXE());
+    EXPECT_EQ(fs::file_size(device.backup), 0U);
+}
+
 TEST_F(Store, ABackupThatHoldsNoSaveIsNoBackup) {
     for (const std::string backup : {"", "CREATE TABLE other (a)"}) {
         for (const auto age : {-1s, 1s}) {

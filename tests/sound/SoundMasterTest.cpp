@@ -9,8 +9,11 @@
 namespace sound {
 namespace {
 
+using testing::AllOf;
 using testing::DoubleNear;
+using testing::Gt;
 using testing::IsEmpty;
+using testing::Lt;
 using testing::Pointwise;
 
 /// The sound engine in a running app. Every recording is a second long unless a test says otherwise.
@@ -164,6 +167,16 @@ TEST_F(SoundMasterTest, AFadeOutEndsUnheardWhileTheVolumeIsOffAndAFadeInWaits) {
     sounds.volOffBGM();
     sounds.playBGM("BGM_MAIN");
     sounds.stopFadeBGM();
+    EXPECT_THAT(mainVolumes(30), testing::ElementsAre(0));
+    EXPECT_EQ(sounds.sm.currentBGM(), "");
+
+    // Switched off half-way through, it is not heard again.
+    sounds.volOnBGM();
+    sounds.playBGM("BGM_MAIN");
+    sounds.stopFadeBGM();
+    app.step(5);
+    EXPECT_THAT(volumeOf("BGM_MAIN"), AllOf(Gt(0), Lt(.6)));
+    sounds.volOffBGM();
     EXPECT_THAT(mainVolumes(30), testing::ElementsAre(0));
     EXPECT_EQ(sounds.sm.currentBGM(), "");
 

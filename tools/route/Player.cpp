@@ -179,9 +179,8 @@ void Player::startStage(const std::string& tag) {
     if (!stage::Registration::exists(tag)) throw Failure("the stage has no script");
     if (entrance_) return entrance_(stageNo_);
     session_.restartWithStagesOpen([&](const std::string& other) { return other == tag; });
-    // By the select screen, which switches on the interstitials of an idle minute and of a return to the app.
-    session_.main().sceneController->toScene(SceneId::SELECT);
-    driver_.waitForScene(SceneId::SELECT);
+    // Straight from the app's start, which switches on the interstitials of an idle minute and of a return to the
+    // app; the title, which would switch them off, never starts.
     session_.main().pro->setStageSelectNo(stageNo_);
     session_.main().sceneController->toScene(SceneId::GAME);
     driver_.waitForScene(SceneId::GAME);
