@@ -45,8 +45,12 @@ std::string BitmapDataMaster::cutInStageName(std::string_view stageTag) {
     return fmt::format("CUT_IN_STAGE_BMP_{}", stageTag);
 }
 
-std::string BitmapDataMaster::resultName(std::string_view stageTag, std::string_view kind, int endingNo, int variant) {
-    const bool isClear = kind == "CLEAR";
+BitmapDataMaster::Ending BitmapDataMaster::endingOf(std::string_view endTag) {
+    return endTag.starts_with("CLEAR") ? Ending::CLEAR : Ending::BAD;
+}
+
+std::string BitmapDataMaster::resultName(std::string_view stageTag, Ending kind, int endingNo, int variant) {
+    const bool isClear = kind == Ending::CLEAR;
     std::string name = fmt::format("{}_{}_{}", isClear ? "ClearMC" : "BadMC", stageTag, endingNo);
     if (!isClear && variant > 0) name += fmt::format("_{}", variant);
     return name;

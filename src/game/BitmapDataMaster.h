@@ -38,8 +38,11 @@ public:
     static std::string stageGreyName(std::string_view stageTag);
     static std::string stageName(std::string_view stageTag, int n, bool isCleard);
     static std::string cutInStageName(std::string_view stageTag);
-    /// The result of an ending, "CLEAR" or "BAD" with its number; a clear has no variants.
-    static std::string resultName(std::string_view stageTag, std::string_view kind, int endingNo, int variant);
+    /// The two kinds of ending, as an end tag begins: "CLEAR1", or "BAD" and the bad ending's number.
+    enum class Ending { CLEAR, BAD };
+    static Ending endingOf(std::string_view endTag);
+    /// The result of an ending with its number; a clear has no variants.
+    static std::string resultName(std::string_view stageTag, Ending kind, int endingNo, int variant);
 
     BitmapDataMaster(shell::Main& main, engine::Library& library) : main_(main), library_(library) {}
 

@@ -40,14 +40,14 @@ std::vector<ComposedPicture> composedPictures(const progress::Tables& tables) {
         for (int badNo = 1; badNo <= outline->badEndings; ++badNo) {
             const auto variants = outline->variants.find(badNo);
             if (variants == outline->variants.end()) {
-                add(Names::resultName(tag, "BAD", badNo, 0), false);
+                add(Names::resultName(tag, Names::Ending::BAD, badNo, 0), false);
                 continue;
             }
             for (int variant = 1; variant <= variants->second; ++variant) {
-                add(Names::resultName(tag, "BAD", badNo, variant), false);
+                add(Names::resultName(tag, Names::Ending::BAD, badNo, variant), false);
             }
         }
-        if (outline->clearResult) add(Names::resultName(tag, "CLEAR", 1, 0), false);
+        if (outline->clearResult) add(Names::resultName(tag, Names::Ending::CLEAR, 1, 0), false);
     }
     for (const std::string_view standIn : {BitmapDataMaster::ITEM_SAMPLE, BitmapDataMaster::UNIMPLEMENTED}) {
         pictures.push_back({std::string(standIn), "", true});

@@ -107,7 +107,7 @@ void GameScene::startCutInAndMusic() {
 }
 
 void GameScene::play_loop() {
-    if (waitsUnderInterstitial()) return;
+    if (pauseStageWhileInterstitialIsUp()) return;
     const PointerCode pointer = std::exchange(pointer_, PointerCode::NONE);
     if (!pops_->holdsStage()) scroller_->advance();
     const ButtonCode button = scroller_->takeRequests(std::exchange(button_, ButtonCode::NONE));
@@ -127,7 +127,7 @@ void GameScene::play_loop() {
 // Nothing may play on where the player cannot see it: no count, no move, no scroll, and no result. A pop-up that
 // closes beneath the ad resumes the stage in a frame's actions, before this runs again, so it is paused once more
 // before any of its clips has moved on.
-bool GameScene::waitsUnderInterstitial() {
+bool GameScene::pauseStageWhileInterstitialIsUp() {
     const bool isHidden = main.adManager->isShownInterAdMC();
     if (isHidden && !stage_->isPaused()) {
         stage_->mcAllStop();

@@ -39,8 +39,9 @@ private:
     void listenToPointer();
     void startCutInAndMusic();
 
-    /// True while an interstitial hides the screen, which then rests with the stage paused as beneath a pop-up.
-    bool waitsUnderInterstitial();
+    /// Pauses the stage, as beneath a pop-up, while an interstitial hides the screen, and resumes it once the
+    /// interstitial is gone. True while the interstitial hides the screen, when nothing else may run this frame.
+    bool pauseStageWhileInterstitialIsUp();
     void actOnButton(ButtonCode code);
     void handleItems(PointerCode code);
     void watchForEnd();

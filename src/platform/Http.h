@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -10,10 +11,16 @@ namespace platform {
 enum class HttpMethod { GET, POST };
 
 struct HttpRequest {
+    /// Room for a word or a form of a few fields, which is all that most of the servers' replies hold.
+    static constexpr std::size_t SHORT_REPLY_BYTES = 4096;
+
     std::string url;  ///< http or https, with its query already encoded.
     HttpMethod method = HttpMethod::GET;
     std::string body;  ///< Sent with POST only.
     std::string contentType = "application/x-www-form-urlencoded";
+    /// The longest body that this request can rightly receive. A longer one fails the request, and no more than this
+    /// is ever held for it. A caller that expects more than a short reply says how much.
+    std::size_t maxReplyBytes = SHORT_REPLY_BYTES;
 };
 
 struct HttpResponse {

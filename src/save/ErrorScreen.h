@@ -16,9 +16,10 @@ class Main;
 namespace save {
 
 /// Covers the app with the store's last words, stays on top and takes every tap.
-/// It is drawn by code and needs no manager, since the store opens before anything else; ads that are already up, it
-/// closes.
-/// Its passing lines stand on top of the app too, until they have faded, and give way to the screen.
+/// The screen is drawn by code and needs no manager, since the store opens before anything else; ads that are already
+/// up, it closes.
+/// Its passing lines, such as the notice that a write failed, are the art's symbol "UnsavedNotice". They stand on top
+/// of the app too, until they have faded, and give way to the screen.
 class ErrorScreen final : public ErrorDisplay {
 public:
     explicit ErrorScreen(shell::Main& main);

@@ -28,14 +28,16 @@ platform::Form replyOf(const platform::HttpResponse& response) {
 
 }  // namespace
 
-bool MyHTTP::_request(std::string_view url_usiro, platform::FormFields req_para, Callback call_func) {
+bool MyHTTP::_request(std::string_view url_usiro, platform::FormFields req_para, Callback call_func,
+                      std::size_t maxReplyBytes) {
     if (setuzokuchu_) return false;
 
     const std::string path =
         fmt::format("/{}?xram={}&xtime={}", url_usiro, tarnkit::Random::range(1, XRAM_MAX), platform_.clock.unixMs());
     load_ = platform_.http.send({.url = platform::urlOnHost(platform_.settings.apiHost, path),
                                  .method = platform::HttpMethod::POST,
-                                 .body = platform::encodeForm(req_para)},
+                                 .body = platform::encodeForm(req_para),
+                                 .maxReplyBytes = maxReplyBytes},
                                 [this](const platform::HttpResponse& response) { finish(replyOf(response)); });
     timeoutTimer_ = engine::Runtime::current().setTimeout(TIMEOUT_MS, [this] {
         finish({{"as_stat", "8"}, {"http_stat", "timeout"}});

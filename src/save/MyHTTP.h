@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "engine/Subscription.h"
 #include "platform/Form.h"
+#include "platform/Http.h"
 #include "platform/Platform.h"
 #include "platform/Subscription.h"
 
@@ -21,7 +23,9 @@ public:
     explicit MyHTTP(platform::Platform platform) : platform_(platform) {}
 
     /// Posts to a path below the host. False while another request is in flight: this one is then dropped.
-    bool _request(std::string_view url_usiro, platform::FormFields req_para, Callback call_func);
+    /// A reply longer than `maxReplyBytes` ends the request as an error does.
+    bool _request(std::string_view url_usiro, platform::FormFields req_para, Callback call_func,
+                  std::size_t maxReplyBytes = platform::HttpRequest::SHORT_REPLY_BYTES);
     bool isBusy() const { return setuzokuchu_; }
 
     /// Whether a reply arrived and the server agreed.

@@ -64,12 +64,15 @@ void SaveTransfer::withdraw(const Ticket& ticket, BaseSharedObject::ResultCallba
 }
 
 void SaveTransfer::fetch(const Ticket& ticket, BaseSharedObject::ResultCallback answer) {
-    post(DOWNLOAD, ticket, [this, answer](Form reply) {
-        const auto issued = ticketIn(reply);
-        const auto file = issued && database_.backUpNow() ? stageDownload(reply["jsonStr"], *issued) : std::nullopt;
-        if (!file) return answer(false);
-        confirmDownload(*file, *issued, answer);
-    });
+    post(
+        DOWNLOAD, ticket,
+        [this, answer](Form reply) {
+            const auto issued = ticketIn(reply);
+            const auto file = issued && database_.backUpNow() ? stageDownload(reply["jsonStr"], *issued) : std::nullopt;
+            if (!file) return answer(false);
+            confirmDownload(*file, *issued, answer);
+        },
+        DOWNLOAD_REPLY_BYTES);
 }
 
 std::optional<std::string> SaveTransfer::stageDownload(std::string_view base64, const Ticket& ticket) {
@@ -118,9 +121,10 @@ void SaveTransfer::resumeSaving() {
     store_.flush();  // What changed while the connections were closed.
 }
 
-void SaveTransfer::post(std::string_view path, const Ticket& ticket, MyHTTP::Callback onReply) {
+void SaveTransfer::post(std::string_view path, const Ticket& ticket, MyHTTP::Callback onReply,
+                        std::size_t maxReplyBytes) {
     http_._request(path, {{"savekey", ticket.savekey}, {"rand_id", ticket.rand_id}, {"app_id", appID_}},
-                   std::move(onReply));
+                   std::move(onReply), maxReplyBytes);
 }
 
 void SaveTransfer::postFile(std::string_view path, std::string_view file, const Ticket& ticket,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,11 @@ public:
         std::string rand_id;
     };
 
+    /// The download is the only long reply: the save as Base64 in a form. No save over 64 MB is ever sent (a larger
+    /// one is never copied for the upload), which is 85.4 MB of Base64, and encoding its "+", "/" and "=" for the form
+    /// at most triples that, to 256 MB. The other replies are forms of a few fields.
+    static constexpr std::size_t DOWNLOAD_REPLY_BYTES = std::size_t{1} << 28;
+
     SaveTransfer(BaseSharedObject& store, OneSQL& database, platform::Platform platform, int appID);
 
     void send(BaseSharedObject::SendCallback answer);
@@ -28,7 +34,8 @@ public:
     void fetch(const Ticket& ticket, BaseSharedObject::ResultCallback answer);
 
 private:
-    void post(std::string_view path, const Ticket& ticket, MyHTTP::Callback onReply);
+    void post(std::string_view path, const Ticket& ticket, MyHTTP::Callback onReply,
+              std::size_t maxReplyBytes = platform::HttpRequest::SHORT_REPLY_BYTES);
     void postFile(std::string_view path, std::string_view file, const Ticket& ticket, MyHTTP::Callback onReply);
 
     bool storeTicket(const Ticket& ticket);

@@ -6,7 +6,7 @@ namespace standin {
 
 void FetchingWebView::loadUrl(const std::string& url) {
     location_ = url;
-    load_ = http_.send({.url = url}, [this](const platform::HttpResponse& response) {
+    load_ = http_.send({.url = url, .maxReplyBytes = MAX_PAGE_BYTES}, [this](const platform::HttpResponse& response) {
         if (!response.error.empty()) return failed.emit();
         if (!response.url.empty()) location_ = response.url;
         title_ = present(response.body);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/Http.h"
 #include "platform/WebView.h"
 
@@ -8,6 +10,10 @@ namespace standin {
 /// A web view that loads its pages but shows nothing. The desktop's builds on it.
 class FetchingWebView : public platform::WebView {
 public:
+    /// The maker's pages are some kilobytes of HTML, and their pictures and scripts are not fetched. A page over this
+    /// fails to load, as a page that cannot be reached does.
+    static constexpr std::size_t MAX_PAGE_BYTES = std::size_t{1} << 20;
+
     explicit FetchingWebView(platform::Http& http) : http_(http) {}
 
     void loadUrl(const std::string& url) override;

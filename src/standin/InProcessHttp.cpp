@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/core.h>
+
 namespace standin {
 
 void InProcessHttp::releaseHung() {
@@ -40,6 +42,11 @@ platform::HttpResponse InProcessHttp::answer(const Transfer& transfer) const {
     platform::HttpResponse response{.error = "Could not connect to the server"};
     if (handler && transfer.fate != Fate::FAIL) response = handler(transfer.request);
     if (response.url.empty()) response.url = transfer.request.url;
+    // As the real client does, so that a request whose limit is too small for its reply fails here too.
+    if (const std::size_t limit = transfer.request.maxReplyBytes; response.body.size() > limit) {
+        response.body = {};
+        response.error = fmt::format("the reply is longer than {} bytes", limit);
+    }
     return response;
 }
 

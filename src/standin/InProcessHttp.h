@@ -8,7 +8,8 @@
 
 namespace standin {
 
-/// HTTP without a network: a function answers each request at the first `poll` after it was sent.
+/// HTTP without a network: a function answers each request at the first `poll` after it was sent. A reply longer than
+/// its request's `maxReplyBytes` fails, as with the real client.
 class InProcessHttp final : public platform::Http {
 public:
     using Handler = std::function<platform::HttpResponse(const platform::HttpRequest&)>;

@@ -69,6 +69,14 @@ TEST_F(PromotionTest, AnErrorPageIsKnownByItsTitle) {
     }
 }
 
+TEST_F(PromotionTest, APageOfSomeHundredKilobytesIsShownAndOneOfMegabytesFails) {
+    for (const auto& [bytes, isShown] : {std::pair{200'000, true}, std::pair{2'000'000, false}}) {
+        app.device.api.answer(PROMOTION_PATH, "<title>Our apps</title>" + std::string(bytes, 'x'));
+        show();
+        EXPECT_EQ(ads().isShownJishaZengamen(), isShown) << bytes;
+    }
+}
+
 TEST_F(PromotionTest, APageThatDoesNotComeIsGivenUpAfterThreeSeconds) {
     app.device.http.hangNext();
     show();

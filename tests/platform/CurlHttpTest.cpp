@@ -1,6 +1,7 @@
 #include <atomic>
 #include <optional>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/desktop/CurlHttp.h"
@@ -39,9 +40,8 @@ void answer(const httplib::Request& request, httplib::Response& response) {
     }
 }
 
-HttpResponse fetch(HttpRequest request, const std::string& caFile = {},
-                   std::size_t maxReplyBytes = CurlHttp::MAX_REPLY_BYTES) {
-    CurlHttp http(caFile, maxReplyBytes);
+HttpResponse fetch(HttpRequest request, const std::string& caFile = {}) {
+    CurlHttp http(caFile);
     std::optional<HttpResponse> reply;
     const auto handle = http.send(std::move(request), [&](const HttpResponse& response) { reply = response; });
     EXPECT_FALSE(reply) << "answered inside send";
@@ -59,7 +59,8 @@ TEST(CurlHttp, GetsAndPostsAnyBytes) {
               "POST application/x-www-form-urlencoded ");
 
     const std::string bytes = std::string("お\0嬢", 7) + std::string(300'000, 'x');
-    const auto posted = fetch({server.url("/echo"), HttpMethod::POST, bytes, "application/octet-stream"});
+    const auto posted =
+        fetch({server.url("/echo"), HttpMethod::POST, bytes, "application/octet-stream", 2 * bytes.size()});
     EXPECT_TRUE(posted.body == "POST application/octet-stream " + bytes) << posted.error;
 }
 
@@ -82,18 +83,29 @@ TEST(CurlHttp, FailuresAreErrorsWithoutABody) {
     }
 }
 
-TEST(CurlHttp, AReplyLongerThanTheLimitFailsWithoutABody) {
+TEST(CurlHttp, AReplyLongerThanItsRequestsLimitFailsWithoutABody) {
     const LoopbackServer server(answer);
     constexpr std::size_t LIMIT = 100'000;
-    for (const char* chunked : {"", "&chunked"}) {
-        const auto whole = fetch({.url = server.url("/bytes?count=100000" + std::string(chunked))}, {}, LIMIT);
+    for (const std::string chunked : {"", "&chunked"}) {
+        const auto whole = fetch({.url = server.url("/bytes?count=100000" + chunked), .maxReplyBytes = LIMIT});
         EXPECT_EQ(whole.body.size(), LIMIT) << whole.error;
         EXPECT_EQ(whole.error, "");
 
-        const auto over = fetch({.url = server.url("/bytes?count=100001" + std::string(chunked))}, {}, LIMIT);
+        const auto over = fetch({.url = server.url("/bytes?count=100001" + chunked), .maxReplyBytes = LIMIT});
         EXPECT_EQ(over.error, "the reply is longer than 100000 bytes") << chunked;
         EXPECT_EQ(over.body.size(), 0U);
     }
+
+    // Each request has its own: the same reply, at the same time on one client, fits one and not the other.
+    CurlHttp http;
+    std::optional<HttpResponse> roomy;
+    std::optional<HttpResponse> tight;
+    const std::string url = server.url("/bytes?count=100000&chunked");
+    const auto first = http.send({.url = url, .maxReplyBytes = LIMIT}, [&](const auto& reply) { roomy = reply; });
+    const auto second = http.send({.url = url}, [&](const auto& reply) { tight = reply; });
+    ASSERT_TRUE(support::pollUntil([&] { http.poll(); }, [&] { return roomy && tight; }));
+    EXPECT_EQ(roomy->body.size(), LIMIT) << roomy->error;
+    EXPECT_EQ(tight->error, fmt::format("the reply is longer than {} bytes", HttpRequest::SHORT_REPLY_BYTES));
 
     // The client stops reading, rather than reading it all and then throwing it away.
     constexpr std::size_t TOTAL = 256'000'000;
@@ -110,8 +122,28 @@ TEST(CurlHttp, AReplyLongerThanTheLimitFailsWithoutABody) {
             return true;
         });
     });
-    EXPECT_EQ(fetch({.url = huge.url("/")}, {}, LIMIT).error, "the reply is longer than 100000 bytes");
+    EXPECT_EQ(fetch({.url = huge.url("/"), .maxReplyBytes = LIMIT}).error, "the reply is longer than 100000 bytes");
     EXPECT_LT(sent, TOTAL / 8);
+}
+
+TEST(CurlHttp, AReplyThatAnnouncesMoreThanTheLimitIsRefusedBeforeItsBody) {
+    // A limit as large as the save download's, so that a client that read up to it would be seen to.
+    constexpr std::size_t LIMIT = 200'000'000;
+    constexpr std::size_t ANNOUNCED = 1'000'000'000;
+    std::atomic<std::size_t> sent = 0;
+    const LoopbackServer server([&](const auto&, httplib::Response& response) {
+        response.set_content_provider(ANNOUNCED, "text/plain", [&](std::size_t, std::size_t, httplib::DataSink& sink) {
+            static const std::string piece(64'000, 'x');
+            if (!sink.write(piece.data(), piece.size())) return false;
+            sent += piece.size();
+            return true;
+        });
+    });
+    const auto reply = fetch({.url = server.url("/"), .maxReplyBytes = LIMIT});
+    EXPECT_EQ(reply.error, "the reply is longer than 200000000 bytes");
+    EXPECT_EQ(reply.body.size(), 0U);
+    // What the sockets' buffers take before the client hangs up, and nothing like the limit.
+    EXPECT_LT(sent, LIMIT / 8);
 }
 
 TEST(CurlHttp, FollowsRedirectsButSpeaksOnlyHttp) {

@@ -36,5 +36,19 @@ TEST(InProcessHttp, AnswersAtTheNextPollOrFailsOrHangsAsScripted) {
     EXPECT_THAT(replies, ElementsAre("failed", "plain", "chained", "hung"));
 }
 
+TEST(InProcessHttp, AReplyLongerThanItsRequestsLimitFailsAsWithTheRealClient) {
+    InProcessHttp http;
+    http.handler = [](const auto&) { return HttpResponse{.status = 200, .body = "12345"}; };
+    std::vector<HttpResponse> replies;
+    const auto note = [&](const HttpResponse& reply) { replies.push_back(reply); };
+    const auto fits = http.send({.url = "fits", .maxReplyBytes = 5}, note);
+    const auto over = http.send({.url = "over", .maxReplyBytes = 4}, note);
+    http.poll();
+    ASSERT_EQ(replies.size(), 2U);
+    EXPECT_EQ(replies[0].body, "12345");
+    EXPECT_EQ(replies[1].body, "");
+    EXPECT_EQ(replies[1].error, "the reply is longer than 4 bytes");
+}
+
 }  // namespace
 }  // namespace standin

@@ -227,7 +227,7 @@ TEST_F(TransferOverTls, MovesASaveAndLogsNothingOfIt) {
 TEST(TransferLimits, TheLargestSaveThatIsSentFitsInAReply) {
     // As Base64, with every character of it percent-encoded, and room for the other fields.
     const std::uint64_t largestDownload = (SaveFiles::MAX_COPIED_BYTES + 2) / 3 * 4 * 3 + 1000;
-    EXPECT_GT(platform::CurlHttp::MAX_REPLY_BYTES, largestDownload);
+    EXPECT_GT(SaveTransfer::DOWNLOAD_REPLY_BYTES, largestDownload);
 }
 
 TEST_F(TransferOverTls, SendsNothingToAServerItCannotVerify) {

@@ -103,6 +103,21 @@ TEST_P(PhoneLaunch, OfflineTheGameGoesOnAndEverythingStartsWhenTheNetworkReturns
     EXPECT_EQ(saved("System.SentUniqueEvents"), "ToReview");
 }
 
+TEST_P(PhoneLaunch, TheAdUnitsAndTheAttributionSwitchTakeNoReplyOfMoreThanAFewKilobytes) {
+    // Both are asked at the title at the same time, and a long reply is no answer to either: it is asked again.
+    const std::string padding(16 * 1024, 'x');
+    replies["/api_v1/get_max.php"] = {.status = 200, .body = "max_re_ios=r&max_re_and=r&pad=" + padding};
+    replies[SWITCH_PATH] = {.status = 200, .body = "1" + padding};
+    launch();
+    EXPECT_FALSE(adsStartedWith());
+    EXPECT_THAT(attributionCalls(), IsEmpty());
+
+    replies.clear();
+    step(24 * 11);
+    EXPECT_EQ(adsStartedWith(), phone.advertisingId.identifier);
+    EXPECT_THAT(attributionCalls(), Contains("Connect"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, PhoneLaunch, testing::Values(DeviceKind::IOS, DeviceKind::ANDROID),
                          [](const auto& phone) { return phone.param == DeviceKind::IOS ? "Ios" : "Android"; });
 

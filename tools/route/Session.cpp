@@ -85,7 +85,7 @@ void Session::checkOutline(const game::GameScene& scene) const {
         used.push_back(BitmapDataMaster::itemName(tag, itemNo));
     }
     if (const int number = progress::Tables::numberExp(stage.endTag); number > 0) {
-        const std::string kind = stage.endTag.substr(0, stage.endTag.find_first_of("0123456789"));
+        const auto kind = BitmapDataMaster::endingOf(stage.endTag);
         used.push_back(BitmapDataMaster::resultName(tag, kind, number, stage.resultAnimPatern));
     }
     // What the art check looks for must cover what the stage uses.

@@ -106,7 +106,8 @@ void ResultPop::buildPanel() {
 
 void ResultPop::showEnding(int tagNo, int variant) {
     const std::string& stageTag = main->tables->getStageTag(main->pro->getStageSelectNo());
-    const std::string name = BitmapDataMaster::resultName(stageTag, isClear ? "CLEAR" : "BAD", tagNo, variant);
+    const std::string name = BitmapDataMaster::resultName(
+        stageTag, isClear ? BitmapDataMaster::Ending::CLEAR : BitmapDataMaster::Ending::BAD, tagNo, variant);
 
     // Without its picture the result still has to lead the player on.
     engine::Library& library = main->runtime.library();

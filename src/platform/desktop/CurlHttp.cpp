@@ -33,9 +33,8 @@ public:
 /// One request, under way for as long as this object lives.
 class CurlHttp::Transfer {
 public:
-    Transfer(CURLM* multi, const HttpRequest& request, const std::string& caFile, std::size_t maxBodyBytes,
-             std::weak_ptr<Callback> onDone)
-        : multi_(multi), onDone_(std::move(onDone)), maxBodyBytes_(maxBodyBytes) {
+    Transfer(CURLM* multi, const HttpRequest& request, const std::string& caFile, std::weak_ptr<Callback> onDone)
+        : multi_(multi), onDone_(std::move(onDone)), maxBodyBytes_(request.maxReplyBytes) {
         configure(request.url, caFile);
         if (request.method == HttpMethod::POST) attachBody(request);
         if (curl_multi_add_handle(multi_, easy_.get()) != CURLM_OK) finish(CURLE_FAILED_INIT);
@@ -139,14 +138,13 @@ private:
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
 };
 
-CurlHttp::CurlHttp(std::string caFile, std::size_t maxReplyBytes)
-    : caFile_(std::move(caFile)), maxReplyBytes_(maxReplyBytes), session_(std::make_unique<Session>()) {}
+CurlHttp::CurlHttp(std::string caFile) : caFile_(std::move(caFile)), session_(std::make_unique<Session>()) {}
 
 CurlHttp::~CurlHttp() = default;
 
 Subscription CurlHttp::send(HttpRequest request, Callback onDone) {
     auto callback = std::make_shared<Callback>(std::move(onDone));
-    transfers_.push_back(std::make_unique<Transfer>(session_->multi, request, caFile_, maxReplyBytes_, callback));
+    transfers_.push_back(std::make_unique<Transfer>(session_->multi, request, caFile_, callback));
     return Subscription(std::move(callback));
 }
 
