@@ -161,18 +161,22 @@ bool AdManager::isAdFailureMode() const {
     return videos_->failureMode;
 }
 
-bool AdManager::refusesViews() const {
-    return isGated() || isAdFailureMode() || isUnderSaveError();
-}
-
-bool AdManager::isUnderSaveError() const {
-    return main->so && main->so->isStopped();
+bool AdManager::mayComeUp(Coming what) const {
+    if (main->so && main->so->isStopped()) return false;
+    switch (what) {
+        case Coming::VIEW: return !isGated() && !isAdFailureMode();
+        case Coming::INTERSTITIAL: return isEnableInterAd && interAdMC && !isGated();
+        case Coming::PROMOTION:
+        case Coming::IDLE_INTERSTITIAL:
+        case Coming::VIDEO: return true;
+    }
+    return false;
 }
 
 // The banner and the rectangle
 
 void AdManager::showBanner(Banner place) {
-    if (refusesViews()) return;
+    if (!mayComeUp(Coming::VIEW)) return;
     banner_ = place;
     if (isShownInterAdMC()) return;
     maxAd->setUseHeaderBanner(place == Banner::HEADER);
@@ -189,7 +193,7 @@ bool AdManager::isReadyFooter() const {
 }
 
 void AdManager::claim(Slot& slot, const engine::DisplayObject* target) {
-    if (refusesViews()) return;
+    if (!mayComeUp(Coming::VIEW)) return;
     if (target) {
         // The art's mark for the ad: whatever its parents do to it, the ad covers what it covers on the stage.
         const engine::Rect place = target->globalBounds();
@@ -239,7 +243,7 @@ void AdManager::useJishaZengamen(double haikeiAlpha) {
 
 void AdManager::showJishaZengamen() {
     if (!jishaZengamenHaikeiAlpha) return logDebug("showJishaZengamen() @ 有効になっていません。");
-    if (isUnderSaveError()) return logDebug("showJishaZengamen() @ セーブデータのエラー画面を表示中です。");
+    if (!mayComeUp(Coming::PROMOTION)) return logDebug("showJishaZengamen() @ セーブデータのエラー画面を表示中です。");
     if (!jishaZengamen) {
         jishaZengamen = std::make_shared<Zengamen>(*main, lang);
         jishaZengamen->set_alpha(*jishaZengamenHaikeiAlpha);
@@ -268,7 +272,7 @@ void AdManager::useJishaWall(Picture haikei, Picture closeButton, Picture title)
 
 void AdManager::showJishaWall() {
     if (!jishaWallHaikei) return logDebug("showJishaWall() @ 有効になっていません。");
-    if (isUnderSaveError()) return logDebug("showJishaWall() @ セーブデータのエラー画面を表示中です。");
+    if (!mayComeUp(Coming::PROMOTION)) return logDebug("showJishaWall() @ セーブデータのエラー画面を表示中です。");
     if (!jishaWall) {
         jishaWall = std::make_shared<Appjisha>(
             *main, Appjisha::Pictures{jishaWallHaikei, jishaWallCloseButton, jishaWallTitle});
@@ -302,7 +306,7 @@ bool AdManager::isShownInterAdMC() const {
 }
 
 bool AdManager::showInterAdMC(const std::string& interAdType) {
-    if (!isEnableInterAd || !interAdMC || isGated() || isUnderSaveError()) return false;
+    if (!mayComeUp(Coming::INTERSTITIAL)) return false;
     interAdMC->open(interAdType);
     return true;
 }
@@ -369,13 +373,13 @@ bool AdManager::isPlayingVideoAd() const {
 
 void AdManager::playInterstitial(const std::string& eventName, VideoAdCallback callback,
                                  const std::string& interAdType) {
-    if (isUnderSaveError()) return callback(VideoAdResult::FAILED);
+    if (!mayComeUp(Coming::VIDEO)) return callback(VideoAdResult::FAILED);
     videos_->request(VideoKind::INTERSTITIAL, eventName, std::move(callback),
                      [&] { callInterAdStartCallback(true, interAdType); });
 }
 
 void AdManager::playRewardedAd(const std::string& eventName, VideoAdCallback callback) {
-    if (isUnderSaveError()) return callback(VideoAdResult::FAILED);
+    if (!mayComeUp(Coming::VIDEO)) return callback(VideoAdResult::FAILED);
     videos_->request(VideoKind::REWARDED, eventName, std::move(callback));
 }
 

@@ -68,8 +68,11 @@ public:
     bool shouldLoadRectan() const { return !isGated(); }
     bool shouldLoadInterstitial() const { return !isGated(); }
     bool shouldLoadRewardedAd() const { return true; }
-    /// The save's error screen covers the app, and nothing may come over it: no ad, no page, no video.
-    bool isUnderSaveError() const;
+    /// What can come up over the app.
+    enum class Coming { VIEW, PROMOTION, INTERSTITIAL, IDLE_INTERSTITIAL, VIDEO };
+    /// Whether `what` may come up now, as far as the facade's modes and the save's error screen go: nothing comes
+    /// over that screen, which covers the app. The one who shows it checks the rest.
+    bool mayComeUp(Coming what) const;
 
     // The one banner.
     void showFooter() { showBanner(Banner::FOOTER); }
@@ -196,7 +199,6 @@ private:
     void checkForStoreReview();
     void judgeStoreReview(std::string reply);
     bool isGated() const { return isSinsaMode() || isNoAdMode(); }
-    bool refusesViews() const;
     void showBanner(Banner place);
     void closeBanner(Banner place);
     void claim(Slot& slot, const engine::DisplayObject* target);

@@ -86,7 +86,8 @@ bool InterAdMC::isReadyAd() const {
 void InterAdMC::countIdleFrame() {
     const engine::Point pointer = main_.runtime.pointerPosition();
     if (std::exchange(lastPointer_, pointer) != pointer) resetHouchiTime();
-    if (_isShown || main_.chudanFlg != 0 || !isReadyAd() || ads_.isShownJishaZengamen() || ads_.isUnderSaveError()) {
+    if (_isShown || main_.chudanFlg != 0 || !isReadyAd() || ads_.isShownJishaZengamen() ||
+        !ads_.mayComeUp(AdManager::Coming::IDLE_INTERSTITIAL)) {
         return;
     }
     if (++houchiFrameCount < houchiFrameLimit) return;
