@@ -62,8 +62,13 @@ protected:
 
     /// Plays `clip` beside the steps and reads its labels up to its last frame; then runs `then`.
     void playAside(Clip& clip, Action then = {});
-    /// Plays `refusal` from frame 2 in place of `idle`, which returns when it is over.
+    /// Plays `refusal` from frame 2 in place of `idle`, which returns when it is over. An ending that starts
+    /// meanwhile cuts it short: see `endRefusals`.
     void playRefusal(Clip& idle, Clip& refusal);
+    /// Puts away the refusals that still run and shows their idle pictures again, so that what comes next shows what
+    /// it would show without them. Every ending does so first, before it hides what it replaces; a step that hides an
+    /// idle picture calls it before it does.
+    void endRefusals();
 
     void gotoBad(int badNo, Ending ending);
     void gotoClear(Ending ending);
@@ -120,8 +125,17 @@ private:
         Action then;
     };
 
+    /// A refusal under way, in place of its idle picture.
+    struct Refusal {
+        Clip* idle;
+        Clip* clip;
+    };
+
     void runAside(Aside aside);
+    void dropAside(const Clip& clip);
     void advanceAsides();
+    /// Puts the refusal away and its idle picture back.
+    void endRefusal(const Clip& refusal);
     void applyTap(int tapNo, int step);
     /// Answers the pointer handler that stores this tap.
     Action addTapRule(const Clips& areas, Action action);
@@ -137,6 +151,7 @@ private:
     std::deque<DropRule> drops_;
     std::map<int, Action> stepFrames_;
     std::vector<Aside> asides_;
+    std::vector<Refusal> refusals_;
     std::string endingTag_;
     std::optional<Ending> ending_;
 };
