@@ -155,9 +155,9 @@ void StageScript::blackOutStep(int step, Clip& cover, Action covered, Action the
     });
 }
 
-void StageScript::playAside(Clip& clip, Action then) {
+void StageScript::playAside(Clip& clip, Action then, InEndings inEndings) {
     playAnimationAll({clip});
-    runAside({&clip, true, std::move(then)});
+    runAside({&clip, true, inEndings, std::move(then)});
 }
 
 void StageScript::playRefusal(Clip& idle, Clip& refusal) {
@@ -166,7 +166,7 @@ void StageScript::playRefusal(Clip& idle, Clip& refusal) {
     if (std::ranges::none_of(refusals_, [&](const Refusal& running) { return running.clip == &refusal; })) {
         refusals_.push_back({&idle, &refusal});
     }
-    runAside({&refusal, false, [this, &refusal] { endRefusal(refusal); }});
+    runAside({&refusal, false, InEndings::UNHEARD, [this, &refusal] { endRefusal(refusal); }});
 }
 
 void StageScript::endRefusals() {
@@ -196,7 +196,8 @@ void StageScript::dropAside(const Clip& clip) {
 
 void StageScript::advanceAsides() {
     for (const Aside& aside : std::vector(asides_)) {
-        if (aside.isHeard && aside.clip->visible()) hear(*aside.clip);
+        const bool isHeard = aside.isHeard && (aside.inEndings == InEndings::HEARD || !ending_);
+        if (isHeard && aside.clip->visible()) hear(*aside.clip);
         if (!isFinishedAnimation(*aside.clip)) continue;
         dropAside(*aside.clip);
         runIfSet(aside.then);

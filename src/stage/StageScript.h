@@ -60,8 +60,11 @@ protected:
     /// Changes the scene behind `cover`, which fades in and out during `step`, and then returns to `STEP_GAME`.
     void blackOutStep(int step, Clip& cover, Action covered, Action then = {});
 
-    /// Plays `clip` beside the steps and reads its labels up to its last frame; then runs `then`.
-    void playAside(Clip& clip, Action then = {});
+    /// Whether the labels of a clip played aside still count once an ending has begun.
+    enum class InEndings { HEARD, UNHEARD };
+    /// Plays `clip` beside the steps and reads its labels up to its last frame; then runs `then`. A clip that belongs
+    /// to the play is `InEndings::UNHEARD`: once an ending has begun it runs on, but its labels set off nothing.
+    void playAside(Clip& clip, Action then = {}, InEndings inEndings = InEndings::HEARD);
     /// Plays `refusal` from frame 2 in place of `idle`, which returns when it is over. An ending that starts
     /// meanwhile cuts it short: see `endRefusals`.
     void playRefusal(Clip& idle, Clip& refusal);
@@ -121,7 +124,9 @@ protected:
 private:
     struct Aside {
         Clip* clip;
+        /// Whether its labels are read, and whether in endings too.
         bool isHeard;
+        InEndings inEndings;
         Action then;
     };
 
