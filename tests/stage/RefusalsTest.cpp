@@ -235,5 +235,50 @@ TEST_F(Refusals, AnEndingThatStartsDuringARefusalShowsWhatItWouldShowWithoutOne)
     }
 }
 
+// These stages leave the young lady and the menu silent when they are handed what they do not take.
+TEST_F(Refusals, ADropThatNothingTakesLeavesTheStageAsItWas) {
+    // Longer than any answer would last.
+    constexpr std::uint64_t A_WHILE = 60;
+    const Start lastBeforeAnyHandOver{"LAST", 0, {Tap{"hitArea_needle"}, Tap{"hitArea_ribbon"}}};
+    const Start lastAfterTheNeedle{
+        "LAST", 0, {Tap{"hitArea_needle"}, Tap{"hitArea_ribbon"}, Drop{1, "swipeHitArea_green"}}};
+    const struct {
+        Start start;
+        Drop drop;
+    } cases[]{
+        {lastBeforeAnyHandOver, {1, "swipeHitArea_ojo"}},
+        {lastBeforeAnyHandOver, {3, "swipeHitArea_ojo"}},
+        {lastAfterTheNeedle, {3, "swipeHitArea_ojo"}},
+        {{"MIZUTAMARI", 0, {Arrow{"rightBtn"}, Tap{"hitArea_trunk"}, Tap{"hitArea_carpet"}, Arrow{"leftBtn"}}},
+         {2, "swipeHitArea_ojo"}},
+        {{"CAFE",
+          0,
+          {Tap{"hitArea_oji"}, Until{"hitArea_fukuro", ""}, Tap{"hitArea_fukuro"}, Tap{"hitArea_menu"},
+           Until{"zoom_menu", "openEnd"}, Tap{"hitArea_menu_turn"}}},
+         {1, "swipeHitArea_zoom_menu"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.start.tag + ", item " + std::to_string(each.drop.itemNo) + " on " + each.drop.path);
+        const Move drop = each.drop;
+        int frames = 0;
+        const auto aWhile = [this] {
+            return std::function<bool()>([this, start = std::optional<std::uint64_t>()]() mutable {
+                if (!start) start = app.runtime().tickCount();
+                return app.runtime().tickCount() - *start >= A_WHILE;
+            });
+        };
+        onAside = [&](bool dropped) {
+            if (dropped) {
+                EXPECT_THAT(scene().itemBar().items(), testing::Contains(each.drop.itemNo)) << "it was taken";
+            }
+        };
+        const int answers = timesPlayed("SE_NG");
+        const auto seen = follow(each.start, &drop, frames, {}, aWhile());
+        EXPECT_EQ(timesPlayed("SE_NG"), answers) << "it was answered";
+        const auto plain = follow(each.start, nullptr, frames, {}, aWhile());
+        expectTheSame(seen, plain);
+    }
+}
+
 }  // namespace
 }  // namespace fixture
