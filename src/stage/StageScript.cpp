@@ -155,30 +155,51 @@ void StageScript::blackOutStep(int step, Clip& cover, Action covered, Action the
     });
 }
 
-void StageScript::playAside(Clip& clip, Action then) {
+void StageScript::playAside(Clip& clip, Action then, InEndings inEndings) {
     playAnimationAll({clip});
-    runAside({&clip, true, std::move(then)});
+    runAside({&clip, true, inEndings, std::move(then)});
 }
 
 void StageScript::playRefusal(Clip& idle, Clip& refusal) {
     idle.hide();
     playFrom(refusal, 2);
-    runAside({&refusal, false, [&idle, &refusal] {
-                  refusal.hide();
-                  idle.show();
-              }});
+    if (std::ranges::none_of(refusals_, [&](const Refusal& running) { return running.clip == &refusal; })) {
+        refusals_.push_back({&idle, &refusal});
+    }
+    runAside({&refusal, false, InEndings::UNHEARD, [this, &refusal] { endRefusal(refusal); }});
+}
+
+void StageScript::endRefusals() {
+    for (const Refusal& refusal : std::vector(refusals_)) {
+        endRefusal(*refusal.clip);
+    }
+}
+
+void StageScript::endRefusal(const Clip& refusal) {
+    const auto running = std::ranges::find(refusals_, &refusal, &Refusal::clip);
+    if (running == refusals_.end()) return;
+    const Refusal ended = *running;
+    refusals_.erase(running);
+    dropAside(*ended.clip);
+    resetSymbol({*ended.clip});
+    ended.idle->show();
 }
 
 void StageScript::runAside(Aside aside) {
-    std::erase_if(asides_, [&](const Aside& running) { return running.clip == aside.clip; });
+    dropAside(*aside.clip);
     asides_.push_back(std::move(aside));
+}
+
+void StageScript::dropAside(const Clip& clip) {
+    std::erase_if(asides_, [&](const Aside& running) { return running.clip == &clip; });
 }
 
 void StageScript::advanceAsides() {
     for (const Aside& aside : std::vector(asides_)) {
-        if (aside.isHeard && aside.clip->visible()) hear(*aside.clip);
+        const bool isHeard = aside.isHeard && (aside.inEndings == InEndings::HEARD || !ending_);
+        if (isHeard && aside.clip->visible()) hear(*aside.clip);
         if (!isFinishedAnimation(*aside.clip)) continue;
-        std::erase_if(asides_, [&](const Aside& running) { return running.clip == aside.clip; });
+        dropAside(*aside.clip);
         runIfSet(aside.then);
     }
 }
@@ -193,6 +214,7 @@ void StageScript::gotoClear(Ending ending) {
 
 void StageScript::startEnding(std::string tag, int step, int afterStep, Ending ending) {
     if (!ending.sound.empty()) playSE(ending.sound);
+    endRefusals();
     hide(ending.hide);
     playAnimationAll(ending.play);
     if (!ending.watch) ending.watch = &ending.play.at(0).get();

@@ -60,10 +60,18 @@ protected:
     /// Changes the scene behind `cover`, which fades in and out during `step`, and then returns to `STEP_GAME`.
     void blackOutStep(int step, Clip& cover, Action covered, Action then = {});
 
-    /// Plays `clip` beside the steps and reads its labels up to its last frame; then runs `then`.
-    void playAside(Clip& clip, Action then = {});
-    /// Plays `refusal` from frame 2 in place of `idle`, which returns when it is over.
+    /// Whether the labels of a clip played aside still count once an ending has begun.
+    enum class InEndings { HEARD, UNHEARD };
+    /// Plays `clip` beside the steps and reads its labels up to its last frame; then runs `then`. A clip that belongs
+    /// to the play is `InEndings::UNHEARD`: once an ending has begun it runs on, but its labels set off nothing.
+    void playAside(Clip& clip, Action then = {}, InEndings inEndings = InEndings::HEARD);
+    /// Plays `refusal` from frame 2 in place of `idle`, which returns when it is over. An ending that starts
+    /// meanwhile cuts it short: see `endRefusals`.
     void playRefusal(Clip& idle, Clip& refusal);
+    /// Puts away the refusals that still run and shows their idle pictures again, so that what comes next shows what
+    /// it would show without them. Every ending does so first, before it hides what it replaces; a step that hides an
+    /// idle picture calls it before it does.
+    void endRefusals();
 
     void gotoBad(int badNo, Ending ending);
     void gotoClear(Ending ending);
@@ -116,12 +124,23 @@ protected:
 private:
     struct Aside {
         Clip* clip;
+        /// Whether its labels are read, and whether in endings too.
         bool isHeard;
+        InEndings inEndings;
         Action then;
     };
 
+    /// A refusal under way, in place of its idle picture.
+    struct Refusal {
+        Clip* idle;
+        Clip* clip;
+    };
+
     void runAside(Aside aside);
+    void dropAside(const Clip& clip);
     void advanceAsides();
+    /// Puts the refusal away and its idle picture back.
+    void endRefusal(const Clip& refusal);
     void applyTap(int tapNo, int step);
     /// Answers the pointer handler that stores this tap.
     Action addTapRule(const Clips& areas, Action action);
@@ -137,6 +156,7 @@ private:
     std::deque<DropRule> drops_;
     std::map<int, Action> stepFrames_;
     std::vector<Aside> asides_;
+    std::vector<Refusal> refusals_;
     std::string endingTag_;
     std::optional<Ending> ending_;
 };

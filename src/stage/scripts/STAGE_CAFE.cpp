@@ -27,10 +27,6 @@ public:
         onDrop(ITEM_FUKURO, swipeHitArea_zoom_menu, [this] { fitStrip(); }).when([this] {
             return isMenuAtRest() && isSelectSpecial;
         });
-        onDrop(ITEM_FUKURO, swipeHitArea_zoom_menu, [this] { shakeOffStrip(); })
-            .when([this] { return isMenuAtRest() && !isSelectSpecial; })
-            .keepArea()
-            .refused();
 
         labelSounds({"SE_SASA",      "SE_PAPER",     "SE_NG",        "SE_NYU",       "SE_KIRA_STAR", "SE_DISH",
                      "SE_ATENTION1", "SE_ATENTION2", "SE_ATENTION3", "SE_ATENTION4", "SE_ATENTION5", "SE_SHOCK",
@@ -106,12 +102,6 @@ private:
         playFrom(omote, 2);
         strip = Strip::SETTLING;
         setStartBtnShown(false);
-    }
-
-    /// The plain side has no frame for the strip: it shakes it off, and says which side takes it.
-    void shakeOffStrip() {
-        playSE("SE_NG");
-        playFrom(ura, 2);
     }
 
     void serveOji() {

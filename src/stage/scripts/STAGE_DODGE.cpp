@@ -84,7 +84,8 @@ private:
     void burstPipe() {
         playSE("SE_WATER_JAGUCHI_SMALL");
         kiretsu.hide();
-        playAside(staffAnim);
+        // He goes on mending beside an ending, but puts no shears down in it.
+        playAside(staffAnim, {}, InEndings::UNHEARD);
     }
 
     void takeHasami() {

@@ -53,7 +53,6 @@ private:
 
     /// The butler and the young lady act in the step's clip, and come back to their idle pictures when it ends.
     void playWithEveryone(int step, Clip& scene, Action then) {
-        endRefusal();
         hide({normal_sp, normal_ojo, ojoFukidashi});
         playStep(step, scene, [this, then = std::move(then)] {
             normal_sp.show();
@@ -67,9 +66,6 @@ private:
         playSE("SE_NG");
         playRefusal(normal_ojo, ng_ojo);
     }
-
-    /// An ending or a step replaces her idle picture, so a refusal still running must not bring it back.
-    void endRefusal() { resetSymbol({ng_ojo}); }
 
     void takeScop() {
         scop.hide();
@@ -101,7 +97,6 @@ private:
     }
 
     void passOffWhiteDog() {
-        endRefusal();
         gotoBad(1, {.sound = "SE_JARI",
                     .hide = {normal_sp, normal_ojo, normal_dog, ojoFukidashi},
                     .play = {bad1Anim},
@@ -109,19 +104,16 @@ private:
     }
 
     void giveBoneToButler() {
-        endRefusal();
         gotoAndPlay("BAD2");
         gotoBad(2, {.hide = {normal_sp, normal_ojo, ojoFukidashi}, .play = {bad2Anim}, .wait = seconds(1.5)});
     }
 
     void giveBoneToOjo() {
-        endRefusal();
         gotoBad(3,
                 {.hide = {normal_sp, normal_ojo, normal_dog, ojoFukidashi}, .play = {bad3Anim}, .wait = seconds(1.5)});
     }
 
     void throwBall() {
-        endRefusal();
         gotoAndPlay("CLEAR");
         gotoClear({.hide = {normal_sp, normal_ojo, ojoFukidashi}, .play = {clearAnim}, .wait = seconds(1)});
     }

@@ -102,12 +102,18 @@ private:
 
     void blowWhistle() {
         playSE("SE_FUE_SHORT");
-        hide({normal_blue, normal_blue_kasa, normal_staff, normal_ojo, ng_ojo});
-        if (isSetKasa) return openShow();
-        gotoBad(1, {.play = {bad1Anim, anim_iruka_1men}, .hear = {anim_iruka_1men}, .wait = seconds(1.5)});
+        const Clips preparation{normal_blue, normal_blue_kasa, normal_staff, normal_ojo};
+        if (isSetKasa) return openShow(preparation);
+        gotoBad(1, {.hide = preparation,
+                    .play = {bad1Anim, anim_iruka_1men},
+                    .hear = {anim_iruka_1men},
+                    .wait = seconds(1.5)});
     }
 
-    void openShow() {
+    /// The first show takes the place of the preparation.
+    void openShow(const Clips& preparation) {
+        endRefusals();
+        hide(preparation);
         playAnimationAll({anim_iruka_1men, start_iruka});
         playStep(STEP_CLEAR_1MEN_ANIM, clearAnim_1men, [this] {
             resetSymbol({start_iruka});

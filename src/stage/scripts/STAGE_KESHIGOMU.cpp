@@ -58,11 +58,7 @@ private:
         playRefusal(idle, refusal);
     }
 
-    /// An ending replaces the idle pictures, so a refusal still running must not bring one back.
-    void endRefusals() { resetSymbol({ng_ojo, ng_teacher}); }
-
     void letOjoTry() {
-        endRefusals();
         gotoBad(1, {.sound = "SE_CHAR_TAP",
                     .hide = {normal_blue, normal_ojo, normal_teacher, desk, chair},
                     .play = {isWearing ? bad1Anim_kuroko : bad1Anim_normal},
@@ -71,7 +67,6 @@ private:
     }
 
     void fetchInPlainSight() {
-        endRefusals();
         closeIn();
         gotoBad(2, {.sound = "SE_PA",
                     .hide = {normal_blue, normal_teacher, keshigomu},
@@ -81,7 +76,6 @@ private:
     }
 
     void fetchUnseen() {
-        endRefusals();
         closeIn();
         gotoClear({.sound = "SE_PA",
                    .hide = {normal_ojo, normal_blue, desk, chair, keshigomu},

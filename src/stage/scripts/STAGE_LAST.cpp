@@ -16,8 +16,7 @@ public:
     using StageScript::StageScript;
 
     void _start() override {
-        initAnimation({openingAnim, clearStep1Anim, clearStep2Anim, clearAnim, clear_after1, clear_after2, mirror,
-                       ng_needle, ng_dress, ng_makeup});
+        initAnimation({openingAnim, clearStep1Anim, clearStep2Anim, clearAnim, clear_after1, clear_after2, mirror});
         disableTap({hariyama, lip, ribbon, clip("komono"), clip("desk"), clip("chair")});
         mirror.show();
         hide({hitArea_lip, button_goto_stage});
@@ -34,9 +33,6 @@ public:
         onHandOver(ITEM_LIP, {clip("swipeHitArea_pink"), swipeHitArea_ojo},
                    [this] { prepare(clearStep1Anim, clearStep2Anim); });
         onHandOver(ITEM_RIBBON, {clip("swipeHitArea_yellow"), swipeHitArea_ojo}, [this] { tieRibbon(); });
-        for (const int itemNo : {ITEM_NEEDLE, ITEM_LIP, ITEM_RIBBON}) {
-            onDrop(itemNo, swipeHitArea_ojo, [this, itemNo] { refuse(itemNo); }).keepArea().refused();
-        }
 
         labelSounds({"SE_HAKUSHU", "SE_CHA", "SE_SASA", "SE_CAR_OPEN", "SE_CAR_CLOSE", "SE_CAR_START", "SE_CAMERA",
                      "SE_DENSHI_TAP", "SE_PACHI", "SE_PAPA", "SE_BASA", "SE_KIRARIN", "SE_TYPING", "STOP_SE_TYPING"});
@@ -82,29 +78,14 @@ private:
         getItem(ITEM_LIP);
     }
 
-    /// What she will not take says what comes first: she sews nothing herself, and the dress comes before the face.
-    void refuse(int itemNo) {
-        Clip& line = itemNo == ITEM_NEEDLE ? ng_needle : clearStep == 0 ? ng_dress : ng_makeup;
-        putAwayRefusals();
-        playSE("SE_NG");
-        playFrom(line, 2);
-    }
-
-    void putAwayRefusals() {
-        for (Clip* line : {&ng_needle, &ng_dress, &ng_makeup})
-            putAway(*line);
-    }
-
     /// `next` takes over as the scene, and stays.
     void prepare(Clip& scene, Clip& next) {
-        putAwayRefusals();
         ++clearStep;
         scene.hide();
         playStep(STEP_CLEAR_STEP_ANIM, next, {});
     }
 
     void tieRibbon() {
-        putAwayRefusals();
         gotoClear({.hide = {clearStep2Anim},
                    .play = {clearAnim},
                    .wait = seconds(1.5),
@@ -153,9 +134,6 @@ private:
     Clip& ribbon = clip("ribbon");
     Clip& mirror = clip("mirror");
     Clip& hitArea_lip = clip("hitArea_lip");
-    Clip& ng_needle = clip("ng_needle");
-    Clip& ng_dress = clip("ng_dress");
-    Clip& ng_makeup = clip("ng_makeup");
 
     /// How many items have been handed over, until the last.
     int clearStep = 0;

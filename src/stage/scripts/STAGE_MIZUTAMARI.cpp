@@ -11,7 +11,7 @@ public:
     using StageScript::StageScript;
 
     void _start() override {
-        initAnimation({openingAnim, clearAnim, bad1Anim, bad2Anim, bad3Anim, bad3Anim_behind, ng_ojo});
+        initAnimation({openingAnim, clearAnim, bad1Anim, bad2Anim, bad3Anim, bad3Anim_behind});
         disableTap(
             {normal_ojo, normal_blue, normal_teacher, car_door_left, clip("car_body"), clip("fence"), clock, saku});
         initSymbol({clip("car_trunk_hard"), clip("car_trunk_easy")});
@@ -51,10 +51,6 @@ private:
         onDrop(ITEM_HEEL, clip("swipeHitArea_ojo"), [this] { wearHeels(); }).onScreen(GATE_SCREEN);
         onDrop(ITEM_CARPET, clip("swipeHitArea_blue"), [this] { giveCarpetToBlue(); }).onScreen(GATE_SCREEN);
         onDrop(ITEM_CARPET, clip("swipeHitArea_mizutamari"), [this] { dropCarpetOnPuddle(); }).onScreen(GATE_SCREEN);
-        onDrop(ITEM_CARPET, clip("swipeHitArea_ojo"), [this] { refuseCarpet(); })
-            .keepArea()
-            .refused()
-            .onScreen(GATE_SCREEN);
     }
 
     void declareCarScreen() {
@@ -105,17 +101,7 @@ private:
         getItem(itemNo);
     }
 
-    /// A lady does not lay carpets: she tells him to, and it goes back.
-    void refuseCarpet() {
-        playSE("SE_NG");
-        playRefusal(normal_ojo, ng_ojo);
-    }
-
-    /// An ending replaces her idle picture, so a refusal still running must not bring it back.
-    void endRefusal() { resetSymbol({ng_ojo}); }
-
     void stepOnBlue() {
-        endRefusal();
         gotoBad(1, {.sound = "SE_CHAR_TAP",
                     .hide = {normal_ojo, normal_blue, normal_teacher},
                     .play = {bad1Anim},
@@ -123,7 +109,6 @@ private:
     }
 
     void jump() {
-        endRefusal();
         gotoBad(2, {.sound = "SE_CHAR_TAP",
                     .hide = {normal_ojo, normal_blue, normal_teacher},
                     .play = {bad2Anim},
@@ -132,7 +117,6 @@ private:
     }
 
     void wearHeels() {
-        endRefusal();
         gotoBad(3, {.sound = "SE_CHAR_TAP",
                     .hide = {normal_ojo, normal_blue, normal_teacher, clock, saku},
                     .play = {bad3Anim, bad3Anim_behind},
@@ -150,7 +134,6 @@ private:
     }
 
     void rollOutCarpet() {
-        endRefusal();
         gotoClear({.hide = {normal_ojo, normal_blue, normal_teacher},
                    .play = {clearAnim},
                    .until = "GOTO_RESULT",
@@ -159,7 +142,6 @@ private:
 
     Clip& openingAnim = clip("openingAnim");
     Clip& normal_ojo = clip("normal_ojo");
-    Clip& ng_ojo = clip("ng_ojo");
     Clip& normal_blue = clip("normal_blue");
     Clip& normal_teacher = clip("normal_teacher");
     Clip& clock = clip("clock");

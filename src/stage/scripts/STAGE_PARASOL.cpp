@@ -52,7 +52,7 @@ protected:
     virtual void shadeOjo() { gotoClear(shadeEnding()); }
 
     Ending shadeEnding() {
-        resetSymbol({normal_sp, ng_ojo});
+        resetSymbol({normal_sp});
         return {.hide = teaParty, .play = {clearAnim}, .wait = seconds(1)};
     }
 
