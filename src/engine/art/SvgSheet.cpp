@@ -8,6 +8,7 @@
 
 #include "engine/art/ArtError.h"
 #include "engine/art/Artwork.h"
+#include "engine/art/PathData.h"
 #include "engine/art/PatternTiles.h"
 
 namespace engine {
@@ -75,8 +76,7 @@ public:
     Impl(std::string fileName, std::string text) : file(std::move(fileName)), text_(std::move(text)) {
         const auto result = document_.load_buffer(text_.data(), text_.size());
         if (!result) throw ArtError(fmt::format("{}:{}: {}", file, lineAt(result.offset), result.description()));
-        tilePatterns(document_,
-                     [&](pugi::xml_node node) { return fmt::format("{}:{}", file, lineAt(node.offset_debug())); });
+        tilePatterns(document_);
         const pugi::xml_node root = document_.document_element();
         for (const auto attribute : root.attributes()) {
             if (!describesThePage(attribute.name())) {
@@ -121,6 +121,7 @@ private:
         for (std::size_t next = 0; next < needed.size(); ++next) {
             walk(needed[next], [&](pugi::xml_node node) {
                 if (node.type() == pugi::node_pcdata) source.lettering += node.value();
+                if (std::string_view(node.name()) == "path") checkPathData(node, name);
                 std::istringstream classes(node.attribute("class").value());
                 for (std::string word; classes >> word;)
                     source.classes.insert(word);
@@ -132,6 +133,15 @@ private:
             source.markup += markupOf(needed[i]);
         source.markup += "</defs>" + markupOf(drawing);
         return source;
+    }
+
+    /// librsvg would draw the path up to its mistake and say nothing.
+    void checkPathData(pugi::xml_node path, const std::string& drawing) const {
+        try {
+            readPathData(path.attribute("d").value());
+        } catch (const PathDataError& error) {
+            throw ArtError(fmt::format("{}: {}", locate(path, drawing), error.what()));
+        }
     }
 
     void addReferences(pugi::xml_node node, const std::string& drawing, std::vector<pugi::xml_node>& needed) const {
