@@ -94,6 +94,7 @@ public:
 
     std::string file;
     std::vector<std::string> drawingNames;
+    std::map<std::string, std::vector<int>> drawingLines;
 
 private:
     void index(pugi::xml_node node, pugi::xml_node root) {
@@ -109,6 +110,7 @@ private:
             if (id.find('/') != std::string::npos)
                 throw ArtError(fmt::format("{}: a drawing's id may not hold \"/\"", locate(node, id)));
             drawingNames.push_back(id);
+            drawingLines[id].push_back(static_cast<int>(lineAt(node.offset_debug())));
             node.remove_attribute("transform");
         }
         if (isDrawing || !byId_.contains(id)) byId_[id] = node;
@@ -183,6 +185,11 @@ const std::string& SvgSheet::file() const {
 
 const std::vector<std::string>& SvgSheet::drawingNames() const {
     return impl_->drawingNames;
+}
+
+std::vector<int> SvgSheet::linesOf(const std::string& name) const {
+    const auto found = impl_->drawingLines.find(name);
+    return found == impl_->drawingLines.end() ? std::vector<int>{} : found->second;
 }
 
 std::shared_ptr<const Artwork> SvgSheet::artwork(const std::string& name) {
