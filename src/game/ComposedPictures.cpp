@@ -55,9 +55,33 @@ std::vector<ComposedPicture> composedPictures(const progress::Tables& tables) {
     return pictures;
 }
 
+std::vector<std::string> checkStickerRows(const progress::Tables& tables, const std::vector<std::string>& stageTags) {
+    std::vector<std::string> problems;
+    for (int stageNo = 1; stageNo <= tables.getStageNum(); ++stageNo) {
+        const std::string& tag = tables.getStageTag(stageNo);
+        const stage::Outline* outline = stage::Registration::outlineOf(tag);
+        if (!outline || (!stageTags.empty() && std::ranges::count(stageTags, tag) == 0)) continue;
+        // As the progress rules have it, the last stage of the table is the hidden one.
+        const int clear = stageNo == tables.getStageNum() ? 0 : 1;
+        const int earned = outline->badEndings + outline->awards + clear;
+        const int rows = tables.getStickerNum(stageNo);
+        if (rows == earned) continue;
+        std::vector<std::string> ways;
+        if (outline->badEndings > 0) ways.push_back(fmt::format("{} by bad endings", outline->badEndings));
+        if (outline->awards > 0) ways.push_back(fmt::format("{} in mid-play", outline->awards));
+        if (clear > 0) ways.emplace_back("1 by the clear");
+        std::string told = ways.empty() ? "none" : fmt::format("{}: {}", earned, ways.front());
+        for (std::size_t i = 1; i < ways.size(); ++i)
+            told += (i + 1 < ways.size() ? ", " : " and ") + ways[i];
+        problems.push_back(fmt::format("{} has {} sticker {} for the stage {}, whose outline earns {}",
+                                       progress::Tables::STICKER_FILE, rows, rows == 1 ? "row" : "rows", tag, told));
+    }
+    return problems;
+}
+
 std::vector<std::string> checkComposedPictures(engine::Library& library, const progress::Tables& tables,
                                                const std::vector<std::string>& stageTags) {
-    std::vector<std::string> problems;
+    std::vector<std::string> problems = checkStickerRows(tables, stageTags);
     for (const ComposedPicture& picture : composedPictures(tables)) {
         const bool isAsked = stageTags.empty() || std::ranges::count(stageTags, picture.stageTag) > 0;
         if (!isAsked) continue;

@@ -27,8 +27,15 @@ struct ComposedPicture {
 std::vector<ComposedPicture> composedPictures(const progress::Tables& tables);
 
 /// What is wrong with the composed pictures of the stages whose tags are in `stageTags` (with the stand-ins, of all
-/// stages if there are none): those that the art lacks, and still pictures without a size.
+/// stages if there are none): those that the art lacks, still pictures without a size, and sticker rows that do not
+/// match the outline (`checkStickerRows`), since the sticker pictures are named after the rows.
 std::vector<std::string> checkComposedPictures(engine::Library& library, const progress::Tables& tables,
                                                const std::vector<std::string>& stageTags = {});
+
+/// The stages among `stageTags` (or all) whose rows in stickerData.txt are not one for each bad ending, one for each
+/// sticker handed out in mid-play and one for the clear, as their scripts' outlines have them. The hidden stage's clear
+/// earns none. A row too few would leave an ending to take the sticker of the next, and no one would be told.
+std::vector<std::string> checkStickerRows(const progress::Tables& tables,
+                                          const std::vector<std::string>& stageTags = {});
 
 }  // namespace game

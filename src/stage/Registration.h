@@ -15,10 +15,14 @@ class STAGE_BASE;
 
 /// What a stage hands out and how it can end, for the pictures that the game finds by names made of them: the item
 /// icons, numbered from 1, and a result picture for each ending and for each variant that the script sets for one.
+/// `artview --check` also holds it against the stage's rows of stickerData.txt, one for each sticker that it earns.
 struct Outline {
     int items = 0;
     /// Numbered from 1.
     int badEndings = 0;
+    /// Stickers that the script hands out in mid-play with `awardSticker`. Their slots follow those of the bad endings,
+    /// and the clear's follows them.
+    int awards = 0;
     /// False when the clear leads to no result.
     bool clearResult = true;
     /// For a bad ending whose result comes in variants: their count, numbered from 1.

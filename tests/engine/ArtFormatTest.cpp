@@ -122,9 +122,18 @@ TEST_F(ArtFormatTest, BrokenSheetsAndDoubledNamesAreReported) {
         {"ui/x.svg", "<svg><g id=\"ring\"/></svg>", "ui/x.svg:1: in ring: the name is taken by props/shapes.svg"},
         {"stage/A/x.svg", "<svg>\n<g id=\"B/a\"/></svg>", "stage/A/x.svg:2: in B/a: a drawing's id may not hold"},
         {"stage/A/x.yaml", "\nB/a: {}", "stage/A/x.yaml:2: in B/a: a name may not hold"},
+        // Drawn twice, in one sheet and in two.
+        {"stage/A/x.svg", "<svg>\n<g id=\"a\"/>\n\n<g id=\"a\"/></svg>",
+         "stage/A/x.svg:4: in a: already drawn at stage/A/x.svg:2"},
+        {"stage/A/x.svg", "<svg>\n<g id=\"a\"/></svg>\f<svg>\n\n<g id=\"a\"/></svg>",
+         "stage/A/y.svg:3: in a: already drawn at stage/A/x.svg:2"},
     };
     for (const auto& [file, text, complaint] : cases) {
-        load("good: {}", {{file, text}});
+        // A form feed divides the text of x.svg from that of y.svg.
+        const std::string_view both = text;
+        std::map<std::string, std::string> files{{file, std::string(both.substr(0, both.find('\f')))}};
+        if (both.find('\f') != std::string_view::npos) files["stage/A/y.svg"] = both.substr(both.find('\f') + 1);
+        load("good: {}", files);
         EXPECT_THAT(checkArt(*library).problems, testing::ElementsAre(testing::StartsWith(complaint)));
     }
 }

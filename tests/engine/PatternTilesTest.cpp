@@ -1,7 +1,6 @@
 #include <pugixml.hpp>
 
 #include "engine/ArtFixture.h"
-#include "engine/art/ArtCheck.h"
 #include "engine/art/PatternTiles.h"
 #include "engine/display/BitmapData.h"
 
@@ -47,7 +46,7 @@ protected:
 TEST_F(PatternTilesTest, APatternFillBecomesSeamlessTilesCutToTheShape) {
     pugi::xml_document document;
     ASSERT_TRUE(document.load_string(PATTERNS));
-    tilePatterns(document, [](pugi::xml_node) { return ""; });
+    tilePatterns(document);
     const auto fills = [&](const char* id) {
         std::vector<std::string> found;
         document.find_node([&](pugi::xml_node node) {
@@ -108,27 +107,6 @@ TEST_F(PatternTilesTest, TilesLookLikeThePatternAtAnyScale) {
     }
     const Image rotated = library->picture("rotated")->toImage();
     EXPECT_TRUE(std::ranges::any_of(rotated.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; }));
-}
-
-TEST_F(PatternTilesTest, PathDataThatItCannotReadIsRefusedWithItsFileAndLine) {
-    constexpr const char* TILE = R"(<pattern id="q" width="10" height="10" patternUnits="userSpaceOnUse">)";
-    const std::pair<std::string, std::string> cases[] = {
-        // A stray letter in a tile's shape, in the outline that is filled, and in the outline that a use shows.
-        {std::string(TILE) +
-             "\n<path d=\"M80 55fH160V110H80Z\"/></pattern><rect width=\"9\" height=\"9\" fill=\"url(#q)\"/>",
-         "stage/A/x.svg:3: the path data has \"f\""},
-        {std::string(TILE) + "<rect width=\"5\" height=\"5\"/></pattern>\n<path d=\"M0 0h20v20e\" fill=\"url(#q)\"/>",
-         "stage/A/x.svg:3: the path data has \"e\""},
-        {std::string(TILE) + "<rect width=\"5\" height=\"5\"/></pattern>\n<path id=\"o\" d=\"m0 0 X\"/>"
-                             "<use href=\"#o\" fill=\"url(#q)\"/>",
-         "stage/A/x.svg:3: the path data has \"X\""},
-    };
-    for (const auto& [body, complaint] : cases) {
-        SCOPED_TRACE(body);
-        load("good: {}",
-             {{"stage/A/x.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<g id=\"d\">" + body + "</g></svg>"}});
-        EXPECT_THAT(checkArt(*library).problems, testing::ElementsAre(testing::StartsWith(complaint)));
-    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -37,13 +39,19 @@ public:
 
     engine::Library& library() { return library_ ? *library_ : library_.emplace(folder_.path()); }
 
-    /// Writes an input as `file` and checks the stage folder: every problem must name that file. Answers the
-    /// library when the input passed the check, for the caller to go on with.
+    /// Writes an input as `file` and checks the stage folder: every problem must begin with that file and a line of
+    /// it, as "file:line:". Answers the library when the input passed the check, for the caller to go on with.
     engine::Library* writeAndCheck(const std::string& file, std::string_view text) {
         write(file, text);
         const engine::ArtReport report = engine::checkArt(library(), {"A"});
+        const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
         for (const std::string& problem : report.problems) {
-            check(problem.starts_with(file), "a problem names no file: " + problem);
+            check(problem.starts_with(file + ":"), "a problem names no file: " + problem);
+            const std::string_view rest = std::string_view(problem).substr(file.size() + 1);
+            long line = 0;
+            const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), line);
+            const bool isLine = error == std::errc() && end != rest.data() + rest.size() && *end == ':';
+            check(isLine && line >= 1 && line <= lines, "a problem names no line of its file: " + problem);
         }
         return report.problems.empty() ? &library() : nullptr;
     }

@@ -136,8 +136,13 @@ std::shared_ptr<const Artwork> Folder::artwork(const std::string& name) {
     const auto [first, last] = drawingIndex_.equal_range(name);
     if (first == last) return nullptr;
     if (std::next(first) != last) {
-        throw ArtError(fmt::format("{}: in {}: already drawn in {}", std::next(first)->second->file(), name,
-                                   first->second->file()));
+        // A sheet that draws the name twice is listed twice.
+        const SvgSheet& again = *std::next(first)->second;
+        const std::vector<int> againLines = again.linesOf(name);
+        const int firstLine = first->second->linesOf(name).front();
+        const int againLine = &again == first->second ? againLines.at(1) : againLines.front();
+        throw ArtError(fmt::format("{}:{}: in {}: already drawn at {}:{}", again.file(), againLine, name,
+                                   first->second->file(), firstLine));
     }
     return first->second->artwork(name);
 }

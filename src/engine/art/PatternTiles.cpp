@@ -1,10 +1,7 @@
 #include "engine/art/PatternTiles.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,7 +11,7 @@
 #include <pugixml.hpp>
 
 #include "engine/Geometry.h"
-#include "engine/art/ArtError.h"
+#include "engine/art/PathData.h"
 
 namespace engine {
 
@@ -32,123 +29,7 @@ constexpr std::pair<const char*, const char*> INHERITED[]{
     {"stroke-miterlimit", "4"}, {"stroke-dasharray", "none"}, {"stroke-dashoffset", "0"},
 };
 
-/// A command of path data with all its coordinates absolute.
-struct Command {
-    char letter;
-    std::vector<double> arguments;
-};
-
-using Path = std::vector<Command>;
-
-/// Where a node stands in its file, as "file:line".
-using Locate = std::function<std::string(pugi::xml_node)>;
-
-/// Thrown by the reader at a letter that no path has for a command.
-struct UnknownCommand {
-    char letter;
-};
-
-int argumentCount(char letter) {
-    switch (letter) {
-        case 'M':
-        case 'L':
-        case 'T': return 2;
-        case 'H':
-        case 'V': return 1;
-        case 'C': return 6;
-        case 'S':
-        case 'Q': return 4;
-        case 'A': return 7;
-        default: return 0;
-    }
-}
-
-/// Whether argument `index` of a command is an x or a y coordinate.
-enum class Axis { X, Y, NONE };
-
-Axis axisOf(char letter, int index) {
-    if (letter == 'H') return Axis::X;
-    if (letter == 'V') return Axis::Y;
-    if (letter == 'A') return index == 5 ? Axis::X : index == 6 ? Axis::Y : Axis::NONE;
-    return index % 2 == 0 ? Axis::X : Axis::Y;
-}
-
-class PathReader {
-public:
-    explicit PathReader(std::string_view data) : data_(data) {}
-
-    /// Null for data that it cannot read.
-    std::optional<Path> read() {
-        Path path;
-        Point current;
-        Point start;
-        char letter = 0;
-        while (skipSpace(), at_ < data_.size()) {
-            if (std::isalpha(static_cast<unsigned char>(data_[at_]))) {
-                letter = data_[at_++];
-                if (argumentCount(static_cast<char>(std::toupper(letter))) == 0 && std::toupper(letter) != 'Z')
-                    throw UnknownCommand{letter};
-            } else if (letter == 0 || std::toupper(letter) == 'Z') {
-                return std::nullopt;
-            }
-            const char absolute = static_cast<char>(std::toupper(letter));
-            const bool relative = letter != absolute;
-            Command command{absolute, {}};
-            for (int index = 0; index < argumentCount(absolute); ++index) {
-                const auto value = absolute == 'A' && (index == 3 || index == 4) ? flag() : number();
-                if (!value) return std::nullopt;
-                const Axis axis = axisOf(absolute, index);
-                const double offset = !relative ? 0 : axis == Axis::X ? current.x : axis == Axis::Y ? current.y : 0;
-                command.arguments.push_back(*value + offset);
-            }
-            if (absolute == 'Z') {
-                current = start;
-            } else if (absolute == 'H') {
-                current.x = command.arguments[0];
-            } else if (absolute == 'V') {
-                current.y = command.arguments[0];
-            } else {
-                current = {command.arguments[command.arguments.size() - 2], command.arguments.back()};
-            }
-            if (absolute == 'M') {
-                start = current;
-                // Further pairs draw lines.
-                letter = relative ? 'l' : 'L';
-            }
-            path.push_back(std::move(command));
-        }
-        if (path.empty() || path.front().letter != 'M') return std::nullopt;
-        return path;
-    }
-
-private:
-    void skipSpace() {
-        while (at_ < data_.size() && (std::isspace(static_cast<unsigned char>(data_[at_])) || data_[at_] == ','))
-            ++at_;
-    }
-
-    std::optional<double> number() {
-        skipSpace();
-        double value = 0;
-        const char* begin = data_.data() + at_;
-        // from_chars takes no plus sign.
-        if (at_ < data_.size() && data_[at_] == '+') ++begin;
-        const auto [end, error] = std::from_chars(begin, data_.data() + data_.size(), value);
-        if (error != std::errc()) return std::nullopt;
-        at_ = static_cast<std::size_t>(end - data_.data());
-        return value;
-    }
-
-    /// The flags of an arc may be written without a space after them.
-    std::optional<double> flag() {
-        skipSpace();
-        if (at_ >= data_.size() || (data_[at_] != '0' && data_[at_] != '1')) return std::nullopt;
-        return data_[at_++] - '0';
-    }
-
-    std::string_view data_;
-    std::size_t at_ = 0;
-};
+using Path = PathData;
 
 double attributeOf(pugi::xml_node node, const char* name, double otherwise = 0) {
     const pugi::xml_attribute attribute = node.attribute(name);
@@ -159,18 +40,20 @@ std::string format(double value) {
     return fmt::format("{}", value);
 }
 
-/// The outline of a plain shape as path data, or null for anything else.
-std::optional<Path> pathOf(pugi::xml_node shape, const Locate& locate) {
+/// The outline of a plain shape as path data, or null for anything else. Data that cannot be read leaves the pattern
+/// to librsvg; the check refuses it where the drawing that shows it is cut out.
+std::optional<Path> pathOf(pugi::xml_node shape) {
     const std::string_view tag = shape.name();
-    const auto read = [](const std::string& data) { return PathReader(data).read(); };
-    if (tag == "path") {
+    const auto read = [](const std::string& data) -> std::optional<Path> {
         try {
-            return read(shape.attribute("d").value());
-        } catch (const UnknownCommand& unknown) {
-            throw ArtError(
-                fmt::format("{}: the path data has \"{}\", which is no command", locate(shape), unknown.letter));
+            Path path = readPathData(data);
+            if (path.empty()) return std::nullopt;
+            return path;
+        } catch (const PathDataError&) {
+            return std::nullopt;
         }
-    }
+    };
+    if (tag == "path") return read(shape.attribute("d").value());
     if (tag == "rect") {
         const double x = attributeOf(shape, "x");
         const double y = attributeOf(shape, "y");
@@ -215,7 +98,7 @@ Rect boundsOf(const Path& path) {
         bottom = std::max(bottom, y + reach);
     };
     Point current;
-    for (const Command& command : path) {
+    for (const PathCommand& command : path) {
         const std::vector<double>& values = command.arguments;
         if (command.letter == 'H') {
             current.x = values[0];
@@ -238,11 +121,11 @@ Rect boundsOf(const Path& path) {
 }
 
 void appendMoved(std::string& data, const Path& path, Point offset) {
-    for (const Command& command : path) {
+    for (const PathCommand& command : path) {
         data += command.letter;
         for (std::size_t index = 0; index < command.arguments.size(); ++index) {
-            const Axis axis = axisOf(command.letter, static_cast<int>(index));
-            const double shift = axis == Axis::X ? offset.x : axis == Axis::Y ? offset.y : 0;
+            const PathAxis axis = pathAxisOf(command.letter, static_cast<int>(index));
+            const double shift = axis == PathAxis::X ? offset.x : axis == PathAxis::Y ? offset.y : 0;
             if (index > 0) data += ' ';
             data += format(command.arguments[index] + shift);
         }
@@ -276,14 +159,14 @@ const char* inheritedValue(pugi::xml_node node, const char* name, const char* ot
     return otherwise;
 }
 
-bool collectShapes(pugi::xml_node parent, Tile& tile, const Locate& locate) {
+bool collectShapes(pugi::xml_node parent, Tile& tile) {
     for (const pugi::xml_node child : parent.children()) {
         if (child.type() != pugi::node_element) continue;
         if (std::string_view(child.name()) == "g") {
-            if (!isPlainGroup(child) || !collectShapes(child, tile, locate)) return false;
+            if (!isPlainGroup(child) || !collectShapes(child, tile)) return false;
             continue;
         }
-        std::optional<Path> path = pathOf(child, locate);
+        std::optional<Path> path = pathOf(child);
         if (!path) return false;
         Tile::Shape shape{std::move(*path), {}};
         for (const auto attribute : child.attributes()) {
@@ -298,7 +181,7 @@ bool collectShapes(pugi::xml_node parent, Tile& tile, const Locate& locate) {
     return true;
 }
 
-std::optional<Tile> tileOf(pugi::xml_node pattern, const Locate& locate) {
+std::optional<Tile> tileOf(pugi::xml_node pattern) {
     for (const char* unsupported : {"patternTransform", "viewBox", "href", "xlink:href", "patternContentUnits"}) {
         if (pattern.attribute(unsupported)) return std::nullopt;
     }
@@ -306,7 +189,7 @@ std::optional<Tile> tileOf(pugi::xml_node pattern, const Locate& locate) {
     Tile tile{{attributeOf(pattern, "x"), attributeOf(pattern, "y"), attributeOf(pattern, "width"),
                attributeOf(pattern, "height")},
               {}};
-    if (!(tile.cell.width > 0 && tile.cell.height > 0) || !collectShapes(pattern, tile, locate)) return std::nullopt;
+    if (!(tile.cell.width > 0 && tile.cell.height > 0) || !collectShapes(pattern, tile)) return std::nullopt;
     return tile;
 }
 
@@ -319,8 +202,7 @@ std::string_view patternIdIn(std::string_view fill) {
 
 class Tiler {
 public:
-    Tiler(pugi::xml_document& document, Locate locate)
-        : root_(document.document_element()), locate_(std::move(locate)) {
+    explicit Tiler(pugi::xml_document& document) : root_(document.document_element()) {
         root_.find_node([&](pugi::xml_node node) {
             if (std::string_view(node.name()) == "pattern") patterns_[node.attribute("id").value()] = node;
             if (const auto id = node.attribute("id")) ids_.emplace(id.value(), node);
@@ -339,7 +221,7 @@ private:
         const auto pattern = patterns_.find(std::string(id));
         if (pattern == patterns_.end()) return nullptr;
         auto& tile = tiles_[pattern->first];
-        if (!tile) tile = tileOf(pattern->second, locate_);
+        if (!tile) tile = tileOf(pattern->second);
         return tile ? &*tile : nullptr;
     }
 
@@ -352,7 +234,7 @@ private:
         const std::string_view patternId = patternIdIn(shape.attribute("fill").value());
         const Tile* tile = tileFor(patternId);
         const pugi::xml_node drawn = outlineOf(shape);
-        const std::optional<Path> outline = drawn ? pathOf(drawn, locate_) : std::nullopt;
+        const std::optional<Path> outline = drawn ? pathOf(drawn) : std::nullopt;
         if (!tile || !outline) return;
         const Rect box = boundsOf(*outline);
         const Rect& cell = tile->cell;
@@ -421,7 +303,6 @@ private:
     }
 
     pugi::xml_node root_;
-    Locate locate_;
     pugi::xml_node defs_;
     std::map<std::string, pugi::xml_node> patterns_;
     std::map<std::string, pugi::xml_node> ids_;
@@ -432,8 +313,8 @@ private:
 
 }  // namespace
 
-void tilePatterns(pugi::xml_document& document, const std::function<std::string(pugi::xml_node)>& locate) {
-    Tiler(document, locate).run();
+void tilePatterns(pugi::xml_document& document) {
+    Tiler(document).run();
 }
 
 }  // namespace engine

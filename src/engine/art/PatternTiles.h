@@ -1,12 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 namespace pugi {
 class xml_document;
-class xml_node;
-}  // namespace pugi
+}
 
 namespace engine {
 
@@ -19,9 +15,7 @@ namespace engine {
 /// pattern, and holds only plain shapes and groups that give them colours. A `<use>` that fills a plain shape of no
 /// fill or transform of its own with a pattern is tiled like the shape. Shapes that reach past their tile are not cut
 /// at its edge.
-///
-/// Path data that it reads with a letter that is no command throws an `ArtError` that begins with `locate` of the
-/// shape, its file and line.
-void tilePatterns(pugi::xml_document& document, const std::function<std::string(pugi::xml_node)>& locate);
+/// A pattern or a shape whose path data cannot be read is kept as it is too.
+void tilePatterns(pugi::xml_document& document);
 
 }  // namespace engine

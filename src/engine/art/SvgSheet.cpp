@@ -8,6 +8,7 @@
 
 #include "engine/art/ArtError.h"
 #include "engine/art/Artwork.h"
+#include "engine/art/PathData.h"
 #include "engine/art/PatternTiles.h"
 
 namespace engine {
@@ -75,8 +76,7 @@ public:
     Impl(std::string fileName, std::string text) : file(std::move(fileName)), text_(std::move(text)) {
         const auto result = document_.load_buffer(text_.data(), text_.size());
         if (!result) throw ArtError(fmt::format("{}:{}: {}", file, lineAt(result.offset), result.description()));
-        tilePatterns(document_,
-                     [&](pugi::xml_node node) { return fmt::format("{}:{}", file, lineAt(node.offset_debug())); });
+        tilePatterns(document_);
         const pugi::xml_node root = document_.document_element();
         for (const auto attribute : root.attributes()) {
             if (!describesThePage(attribute.name())) {
@@ -94,6 +94,7 @@ public:
 
     std::string file;
     std::vector<std::string> drawingNames;
+    std::map<std::string, std::vector<int>> drawingLines;
 
 private:
     void index(pugi::xml_node node, pugi::xml_node root) {
@@ -109,6 +110,7 @@ private:
             if (id.find('/') != std::string::npos)
                 throw ArtError(fmt::format("{}: a drawing's id may not hold \"/\"", locate(node, id)));
             drawingNames.push_back(id);
+            drawingLines[id].push_back(static_cast<int>(lineAt(node.offset_debug())));
             node.remove_attribute("transform");
         }
         if (isDrawing || !byId_.contains(id)) byId_[id] = node;
@@ -121,6 +123,7 @@ private:
         for (std::size_t next = 0; next < needed.size(); ++next) {
             walk(needed[next], [&](pugi::xml_node node) {
                 if (node.type() == pugi::node_pcdata) source.lettering += node.value();
+                if (std::string_view(node.name()) == "path") checkPathData(node, name);
                 std::istringstream classes(node.attribute("class").value());
                 for (std::string word; classes >> word;)
                     source.classes.insert(word);
@@ -132,6 +135,15 @@ private:
             source.markup += markupOf(needed[i]);
         source.markup += "</defs>" + markupOf(drawing);
         return source;
+    }
+
+    /// librsvg would draw the path up to its mistake and say nothing.
+    void checkPathData(pugi::xml_node path, const std::string& drawing) const {
+        try {
+            readPathData(path.attribute("d").value());
+        } catch (const PathDataError& error) {
+            throw ArtError(fmt::format("{}: {}", locate(path, drawing), error.what()));
+        }
     }
 
     void addReferences(pugi::xml_node node, const std::string& drawing, std::vector<pugi::xml_node>& needed) const {
@@ -173,6 +185,11 @@ const std::string& SvgSheet::file() const {
 
 const std::vector<std::string>& SvgSheet::drawingNames() const {
     return impl_->drawingNames;
+}
+
+std::vector<int> SvgSheet::linesOf(const std::string& name) const {
+    const auto found = impl_->drawingLines.find(name);
+    return found == impl_->drawingLines.end() ? std::vector<int>{} : found->second;
 }
 
 std::shared_ptr<const Artwork> SvgSheet::artwork(const std::string& name) {

@@ -19,6 +19,8 @@ public:
     const std::string& file() const;
     /// In written order; a name that is used twice is listed twice.
     const std::vector<std::string>& drawingNames() const;
+    /// The lines on which the sheet begins a drawing of that name, in written order.
+    std::vector<int> linesOf(const std::string& name) const;
     std::shared_ptr<const Artwork> artwork(const std::string& name);
 
 private:

@@ -282,7 +282,7 @@ private:
     bool isFirstSelectBlue = true;
 };
 
-const auto registration = Registration::of<STAGE_GYM>("GYM", {.items = 2, .badEndings = 4});
+const auto registration = Registration::of<STAGE_GYM>("GYM", {.items = 2, .badEndings = 4, .awards = 1});
 
 }  // namespace
 }  // namespace stage

@@ -160,7 +160,7 @@ private:
     const Clip* pickingFinger = nullptr;
 };
 
-const auto registration = Registration::of<STAGE_HAIR>("HAIR", {.items = 3, .badEndings = 3});
+const auto registration = Registration::of<STAGE_HAIR>("HAIR", {.items = 3, .badEndings = 3, .awards = 1});
 
 }  // namespace
 }  // namespace stage

@@ -158,7 +158,7 @@ private:
 };
 
 const auto registration =
-    Registration::of<STAGE_ONIGIRI>("ONIGIRI", {.items = 2, .badEndings = 4, .variants = {{4, 3}}});
+    Registration::of<STAGE_ONIGIRI>("ONIGIRI", {.items = 2, .badEndings = 4, .awards = 1, .variants = {{4, 3}}});
 
 }  // namespace
 }  // namespace stage
