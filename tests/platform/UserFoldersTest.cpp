@@ -7,7 +7,6 @@
 namespace platform {
 namespace {
 
-
 Environment withOnly(std::map<std::string, std::string> variables) {
     return [variables = std::move(variables)](const char* name) -> std::optional<std::string> {
         const auto found = variables.find(name);
