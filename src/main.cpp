@@ -38,7 +38,8 @@ int play(const platform::Settings& settings) {
 
 int main(int argc, char** argv) {
     try {
-        const auto settings = platform::readSettings({argv + 1, argv + argc}, platform::userConfigFile(), std::cout);
+        const auto settings = platform::readSettings(
+            {argv + 1, argv + argc}, [] { return platform::userConfigFile(); }, std::cout);
         return settings ? play(*settings) : EXIT_SUCCESS;
     } catch (const std::exception& error) {
         const std::string line = std::string("tivalune: ") + error.what();

@@ -1,12 +1,12 @@
 #include "platform/DiskFiles.h"
 
+#include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <fstream>
 #include <stdexcept>
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -15,13 +15,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Opens `file` only if it is a file, and without waiting: a FIFO in its place would otherwise hold the game for good.
+/// The check is made on what was opened, so the path cannot be swapped in between. -1 when it is not a file.
+int openFile(const fs::path& file, int flags) {
+    const int handle = open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (handle < 0) return -1;
+    struct stat opened {};
+    if (fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        close(handle);
+        return -1;
+    }
+    return handle;
+}
+
 /// True once every byte has reached the disk itself.
 bool writeDurably(const fs::path& file, std::string_view bytes) {
-    std::FILE* stream = std::fopen(file.c_str(), "wb");
-    if (!stream) return false;
-    const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1) &&
-                         std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
-    return std::fclose(stream) == 0 && written;
+    const int handle = openFile(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (handle < 0) return false;
+    bool written = true;
+    for (std::size_t done = 0; written && done < bytes.size();) {
+        const ssize_t count = write(handle, bytes.data() + done, bytes.size() - done);
+        written = count > 0 || (count < 0 && errno == EINTR);
+        if (count > 0) done += static_cast<std::size_t>(count);
+    }
+    written = written && fsync(handle) == 0;
+    return close(handle) == 0 && written;
 }
 
 /// Makes the names in `folder` survive a power cut, as a file's own sync does not. Should it fail, the names stand
@@ -72,17 +90,27 @@ std::optional<std::uint64_t> DiskFiles::freeSpace(const Path& folder) const {
 }
 
 std::optional<std::string> DiskFiles::read(const Path& file) const {
-    const auto length = size(file);
-    if (!length) return std::nullopt;
+    const int handle = openFile(file, O_RDONLY);
+    if (handle < 0) return std::nullopt;
+    std::optional<std::string> bytes;
     try {
-        std::string bytes(*length, '\0');
-        std::ifstream stream(file, std::ios::binary);
-        if (!stream.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-        return bytes;
+        struct stat opened {};
+        fstat(handle, &opened);
+        bytes.emplace(static_cast<std::size_t>(opened.st_size), '\0');
+        for (std::size_t done = 0; bytes && done < bytes->size();) {
+            const ssize_t count = ::read(handle, bytes->data() + done, bytes->size() - done);
+            if (count > 0) {
+                done += static_cast<std::size_t>(count);
+            } else if (count == 0 || errno != EINTR) {
+                bytes.reset();  // It shrank while it was read, or the disk failed.
+            }
+        }
     } catch (const std::exception&) {
         // A file too large for memory (or for a string) reads as unreadable, as the interface promises.
-        return std::nullopt;
+        bytes.reset();
     }
+    close(handle);
+    return bytes;
 }
 
 bool DiskFiles::write(const Path& file, std::string_view bytes) {

@@ -24,6 +24,7 @@ public:
     virtual Path picturesFolder() const = 0;
 
     virtual bool exists(const Path& file) const = 0;
+    /// No value for what is not a file, such as a folder.
     virtual std::optional<std::uint64_t> size(const Path& file) const = 0;
     /// The time of the last change, in milliseconds since 1970-01-01 UTC.
     virtual std::optional<std::int64_t> modifiedMs(const Path& file) const = 0;

@@ -1,6 +1,11 @@
 #include "save/Database.h"
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace save {
 
@@ -11,6 +16,33 @@ constexpr int LOCK_WAIT_MS = 200;
 
 SqlError lastError(sqlite3* connection) {
     return {sqlite3_errcode(connection), sqlite3_errmsg(connection)};
+}
+
+using OpenCall = int (*)(const char*, int, int);
+OpenCall systemOpen = nullptr;
+
+/// Opens what SQLite asks for without waiting, and only a file (or a folder, which it opens to sync the names in it).
+/// Anything else, such as a FIFO that no one writes, would block the game in the open or in the first read for good.
+/// Checking the opened descriptor leaves no moment in which the path could be swapped for something that blocks.
+int openWithoutWaiting(const char* path, int flags, int mode) {
+    const int handle = systemOpen(path, flags | O_NONBLOCK, mode);
+    if (handle < 0) return handle;
+    struct stat opened {};
+    if (fstat(handle, &opened) != 0 || !(S_ISREG(opened.st_mode) || S_ISDIR(opened.st_mode))) {
+        close(handle);
+        errno = ENXIO;
+        return -1;
+    }
+    fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+    return handle;
+}
+
+/// Every connection of the process opens its files through `openWithoutWaiting`.
+bool openWithoutWaitingEverywhere() {
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    systemOpen = reinterpret_cast<OpenCall>(files->xGetSystemCall(files, "open"));
+    return systemOpen &&
+           files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(openWithoutWaiting)) == SQLITE_OK;
 }
 
 int openFlags(Database::Mode mode) {
@@ -74,6 +106,8 @@ SqlRow Statement::currentRow() const {
 }
 
 Database::Database(const std::filesystem::path& file, Mode mode) : handle_(nullptr, sqlite3_close_v2) {
+    static const bool waitsForNothing = openWithoutWaitingEverywhere();
+    if (!waitsForNothing) throw SqlError(SQLITE_MISUSE, "the database library cannot be kept from waiting on a file");
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &opened, openFlags(mode), nullptr);
     handle_.reset(opened);

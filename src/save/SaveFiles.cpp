@@ -1,5 +1,7 @@
 #include "save/SaveFiles.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "platform/Files.h"
@@ -53,7 +55,16 @@ std::optional<std::string> SaveFiles::storedText(const Path& file, const std::st
     return rows->front().front();
 }
 
+bool SaveFiles::backupIsAFile() const {
+    if (!disk.exists(backup) || disk.size(backup)) return true;
+    if (!std::exchange(toldOfBackup_, true)) {
+        tarnkit::Log::logError("SaveFiles", backup.string() + ": not a file, so the save has no backup");
+    }
+    return false;
+}
+
 bool SaveFiles::copyLiveToBackup() {
+    if (!backupIsAFile()) return false;
     // Opening the file for writing also undoes whatever a failed transaction left in it.
     if (!Database::tryOpen(live, Database::Mode::READ_WRITE)) return false;
     if (!holdsSave(live) && (hasTable(live) || holdsSave(backup))) return false;

@@ -30,6 +30,9 @@ public:
     /// The text stored under `key` in such a file, which is only read.
     std::optional<std::string> storedText(const Path& file, const std::string& key) const;
 
+    /// False while something other than a file, such as a folder, stands where the backup goes: there is no backup
+    /// then, and none is written over it. The first time, the log says so.
+    bool backupIsAFile() const;
     /// Refuses a live file whose table has other columns, and one without the table while the backup holds a save.
     [[nodiscard]] bool copyLiveToBackup();
     /// Refuses a backup that holds no save.
@@ -46,6 +49,8 @@ public:
 private:
     bool copyChecked(const Path& from, const Path& to);
     bool moveOver(const Path& from, const Path& to);
+
+    mutable bool toldOfBackup_ = false;
 };
 
 }  // namespace save

@@ -6,6 +6,7 @@
 
 #include "platform/desktop/CommandLine.h"
 #include "standin/TemporaryFolder.h"
+#include "support/FifoWatch.h"
 
 namespace platform {
 namespace {
@@ -17,7 +18,10 @@ using Arguments = std::vector<std::string>;
 
 class CommandLineTest : public testing::Test {
 protected:
-    std::optional<Settings> read(const Arguments& arguments) { return readSettings(arguments, defaultConfig, out); }
+    std::optional<Settings> read(const Arguments& arguments) {
+        return readSettings(
+            arguments, [this] { return std::filesystem::path(defaultConfig); }, out);
+    }
 
     void expectOneLineError(const Arguments& arguments, const std::string& naming) {
         EXPECT_THAT([&] { read(arguments); },
@@ -96,6 +100,42 @@ TEST_F(CommandLineTest, ABadConfigLineGetsOneLineThatNamesTheFileAndTheLine) {
         std::ofstream(defaultConfig) << "# mine\n" << lines << "\n";
         expectOneLineError({}, defaultConfig + ", " + complaint);
     }
+}
+
+TEST_F(CommandLineTest, ASettingsFileFromAnotherEditorIsReadAndOneThatIsNotTextIsCalledSo) {
+    std::ofstream(defaultConfig)
+        << "\xEF\xBB\xBFscreen = 480x840\r\n# \xE8\xA8\xAD\xE5\xAE\x9A\tmine\r\nverbose = true\r\n";
+    const Settings settings = read({}).value();
+    EXPECT_EQ(settings.screen, (PixelSize{480, 840}));
+    EXPECT_TRUE(settings.verbose);
+
+    using namespace std::string_literals;
+    const std::pair<std::string, int> cases[] = {
+        {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, 1},
+        {"# mine\nscreen = 480x840\0junk\n"s, 2},
+        {"platform = ios\xC3\n", 1},
+        {"# \x1b[31mred\n", 1},
+        {"# \xC2\x85\n", 1},
+        {"verbose = true\n\xEF\xBB\xBF\n", 2},
+    };
+    for (const auto& [bytes, lineNo] : cases) {
+        std::ofstream(defaultConfig, std::ios::binary) << bytes;
+        EXPECT_THAT([&] { read({}); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::StrEq(defaultConfig + ", line " + std::to_string(lineNo) + ": the file is not text")))
+            << testing::PrintToString(bytes);
+    }
+}
+
+TEST_F(CommandLineTest, ASettingsFileThatIsNoFileIsRefusedWithoutBeingWaitedOn) {
+    const std::string named = folder.path() / "named.ini";
+    const support::FifoWatch fifo(named);
+    ASSERT_TRUE(fifo.made());
+    expectOneLineError({"--config", named}, named + ": not a file");
+    EXPECT_FALSE(read({"--config", named, "--version"}));
+    std::filesystem::create_directory(defaultConfig);
+    expectOneLineError({}, defaultConfig + ": not a file");
+    EXPECT_FALSE(fifo.waitedOn());
 }
 
 TEST_F(CommandLineTest, HelpListsTheSettingsInTheWordsOfTheReadme) {

@@ -7,6 +7,7 @@
 
 #include "platform/DiskFiles.h"
 #include "standin/TemporaryFolder.h"
+#include "support/FifoWatch.h"
 
 namespace {
 
@@ -86,6 +87,19 @@ TEST_F(DiskFilesTest, WhatIsMissingGivesNoValueAndReplacesNothing) {
     EXPECT_FALSE(files.freeSpace(save));
     EXPECT_FALSE(files.copy(save, backup));
     EXPECT_FALSE(files.rename(save, backup));
+    EXPECT_EQ(files.read(backup), "good");
+}
+
+TEST_F(DiskFilesTest, AFifoIsNoFileAndIsNeverWaitedOn) {
+    ASSERT_TRUE(files.write(backup, "good"));
+    const support::FifoWatch fifo(save);
+    ASSERT_TRUE(fifo.made());
+    const support::FifoWatch draft(Files::Path(backup) += ".part");
+    EXPECT_FALSE(files.read(save));
+    EXPECT_FALSE(files.size(save));
+    EXPECT_FALSE(files.copy(save, backup));
+    EXPECT_FALSE(files.write(backup, "bad"));
+    EXPECT_FALSE(fifo.waitedOn() || draft.waitedOn());
     EXPECT_EQ(files.read(backup), "good");
 }
 

@@ -48,6 +48,8 @@ expect_refusal "no display" env -u DISPLAY "$game"
 expect_refusal "--screen" "$game" --screen big
 [[ $box ]] || fail "a bad setting showed no message box"
 expect_refusal "/dev/null/save" "$game" --data-dir /dev/null/save
+expect_refusal 'nor $HOME is an absolute path' env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME=here "$game"
+[[ $box ]] || fail "a home that is no absolute path showed no message box"
 
 stickers=$work/moved/share/tivalune/assets/textfile/stickerData.txt
 cp "$stickers" "$work/stickers"
@@ -63,12 +65,31 @@ start_game "$game"
 wait_until has_icon
 [[ -d $XDG_DATA_HOME/tivalune ]] || fail "no data folder"
 
+# A second copy on the same save is refused and leaves it as it was. The first is stopped meanwhile, so that any change
+# can only be the second's.
+save_files() { (cd "$XDG_DATA_HOME/tivalune" && ls -l --time-style=full-iso && md5sum zibDB*); }
+kill -STOP "$game_pid"
+held_pid=$game_pid
+before=$(save_files)
+expect_refusal "the data folder $XDG_DATA_HOME/tivalune is in use by another copy of the game" "$game"
+[[ $box ]] || fail "a second copy showed no message box"
+[[ $(save_files) == "$before" ]] || fail "the second copy changed the save: $(save_files)"
+game_pid=$held_pid held_pid=
+kill -CONT "$game_pid"
+
 # With no window manager, unmapping is minimising.
 xdotool windowunmap "$window"
 wait_until logged "deactivateCallback()"
 xdotool windowmap "$window"
 wait_until logged "アプリ復帰。"
 
+end_game
+
+# A crash frees the save for the next start.
+start_game "$game"
+kill -KILL "$game_pid"
+wait "$game_pid" || true
+start_game "$game"
 end_game
 
 rm -r "$work/moved/share/tivalune"

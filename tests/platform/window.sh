@@ -2,7 +2,8 @@
 
 work=$(mktemp -d)
 game_pid=
-trap 'if [[ $game_pid ]]; then kill -KILL "$game_pid"; cat "$work/log"; fi; rm -rf "$work"' EXIT
+held_pid=  # a copy of the game that a test has stopped, to be ended with it
+trap 'if [[ $game_pid ]]; then kill -KILL "$game_pid"; cat "$work/log"; fi; [[ ! $held_pid ]] || kill -KILL "$held_pid"; rm -rf "$work"' EXIT
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 

@@ -4,6 +4,7 @@
 
 #include "save/Device.h"
 #include "save/ErrorTexts.h"
+#include "support/FifoWatch.h"
 #include "support/ReadOnlyFolder.h"
 
 namespace save {
@@ -323,6 +324,75 @@ TEST_F(Store, ABackupThatHoldsNoSaveIsNoBackup) {
             EXPECT_EQ(device.error.message, errorTexts::NOT_RESTORED);
             EXPECT_EQ(device.files.read(device.live), damaged);
         }
+    }
+}
+
+TEST_F(Store, ALiveFileThatIsNoFileIsADamagedOneAndIsNeverWaitedOn) {
+    for (const bool isFolder : {false, true}) {
+        for (const auto age : {-1s, 1s}) {
+            SCOPED_TRACE(testing::Message() << (isFolder ? "a folder" : "a FIFO") << ", live " << age.count());
+            startAfresh();
+            playTwoScenes();
+            fs::remove(device.live);
+            std::optional<support::FifoWatch> fifo;
+            if (isFolder) {
+                fs::create_directory(device.live);
+            } else {
+                ASSERT_TRUE(fifo.emplace(device.live).made());
+            }
+            fs::last_write_time(device.live, fs::last_write_time(device.backup) + age);
+
+            device.restart();
+            if (fifo) {
+                EXPECT_FALSE(fifo->waitedOn());
+            }
+            // A FIFO can be replaced as a damaged file is; a folder cannot, and is left as it is.
+            if (!isFolder && age < 0s) {
+                EXPECT_EQ(device.error.message, "");
+                EXPECT_EQ(device.so->data["name"], Value("old"));
+                continue;
+            }
+            EXPECT_THAT(device.error.message, HasSubstr("セーブデータの読み込みに失敗しました。"));
+            ASSERT_EQ(device.error.buttonLabel, errorTexts::RESTORE_BUTTON);
+            std::function(device.error.onButton)();
+            EXPECT_EQ(device.error.message, isFolder ? errorTexts::NOT_RESTORED : errorTexts::RESTORED);
+            EXPECT_EQ(fs::is_directory(device.live), isFolder);
+        }
+    }
+}
+
+TEST_F(Store, ABackupThatIsNoFileIsNoBackupAndIsLoggedOnce) {
+    for (const bool isFolder : {false, true}) {
+        SCOPED_TRACE(isFolder ? "a folder" : "a FIFO");
+        startAfresh();
+        playTwoScenes();
+        fs::remove(device.backup);
+        std::optional<support::FifoWatch> fifo;
+        if (isFolder) {
+            fs::create_directory(device.backup);
+        } else {
+            ASSERT_TRUE(fifo.emplace(device.backup).made());
+        }
+        device.log.clear();
+
+        EXPECT_EQ(device.nameAfterRestart(), "new");
+        EXPECT_EQ(device.error.message, "");
+        EXPECT_TRUE(device.saveAs("newer"));
+        EXPECT_FALSE(device.so->backupEXE());
+        EXPECT_FALSE(device.so->backupEXE());
+        EXPECT_EQ(device.log.count("zibDB_BACKUP.db: not a file, so the save has no backup"), 1);
+        EXPECT_EQ(fs::status(device.backup).type(), isFolder ? fs::file_type::directory : fs::file_type::fifo);
+
+        device.so.reset();
+        corrupt(device.live, -1s);
+        device.restart();
+        if (fifo) {
+            EXPECT_FALSE(fifo->waitedOn());
+        }
+        EXPECT_THAT(device.error.message, HasSubstr("バックアップは  【日時不明】"));
+        ASSERT_EQ(device.error.buttonLabel, errorTexts::RESTORE_BUTTON);
+        std::function(device.error.onButton)();
+        EXPECT_EQ(device.error.message, errorTexts::NOT_RESTORED);
     }
 }
 

@@ -1,12 +1,18 @@
 #include "platform/desktop/CommandLine.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <glib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/HostUrl.h"
 
@@ -18,6 +24,8 @@ constexpr int MIN_SCREEN_SIDE = 100;
 constexpr int MAX_SCREEN_SIDE = 8192;
 constexpr std::size_t ATTRIBUTION_KEY_LENGTH = 32;
 constexpr const char* BLANKS = " \t\r\f\v";
+/// What some editors, such as Windows Notepad, put at the start of a UTF-8 file.
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 const std::map<std::string, DeviceKind> DEVICE_NAMES = {
     {"windows", DeviceKind::WINDOWS},
@@ -100,6 +108,19 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(begin, text.find_last_not_of(BLANKS) + 1 - begin));
 }
 
+/// UTF-8 without control characters other than tabs and the carriage returns of Windows line ends, and without a
+/// byte-order mark past the start. A line that is not must never be repeated in a message, which would then show the
+/// file's raw bytes, be cut short at a NUL, or show nothing where the fault is.
+bool isText(std::string_view line) {
+    if (!g_utf8_validate(line.data(), std::ssize(line), nullptr)) return false;  // Also refuses a NUL.
+    for (const char* c = line.data(); c != line.data() + line.size(); c = g_utf8_next_char(c)) {
+        const gunichar character = g_utf8_get_char(c);
+        const bool isControl = g_unichar_iscntrl(character) && character != '\t' && character != '\r';
+        if (isControl || character == 0xFEFF) return false;
+    }
+    return true;
+}
+
 std::string unquoted(std::string text) {
     const bool isQuoted =
         text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
@@ -118,6 +139,8 @@ public:
         std::map<std::string, std::size_t> firstLines;
         std::string line;
         for (std::size_t lineNo = 1; std::getline(input, line); ++lineNo) {
+            if (lineNo == 1 && line.starts_with(BYTE_ORDER_MARK)) line.erase(0, BYTE_ORDER_MARK.size());
+            if (!isText(line)) throw SettingsLineError(lineNo, "the file is not text");
             const std::string text = trimmed(line);
             if (text.empty() || text.starts_with('#') || text.starts_with(';')) continue;
             const std::size_t equals = text.find('=');
@@ -180,20 +203,46 @@ private:
     }
 };
 
+/// The bytes of the settings file; none when it is the default one and is missing. Opens only a file, and without
+/// waiting, so that a FIFO in its place cannot hold the game for good; the check is made on what was opened.
+std::optional<std::string> readSettingsFile(const std::filesystem::path& file, bool isNamed) {
+    const int handle = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) {
+        if (!isNamed && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), std::strerror(errno)));
+    }
+    const std::unique_ptr<const int, void (*)(const int*)> closing(&handle, [](const int* opened) { close(*opened); });
+    struct stat opened {};
+    if (fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        throw std::runtime_error(fmt::format("{}: not a file", file.string()));
+    }
+    std::string bytes;
+    char chunk[4096];
+    for (ssize_t count; (count = read(handle, chunk, sizeof chunk)) != 0;) {
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw std::runtime_error(fmt::format("{}: {}", file.string(), std::strerror(errno)));
+        bytes.append(chunk, static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
 }  // namespace
 
 std::optional<Settings> readSettings(const std::vector<std::string>& arguments,
-                                     const std::filesystem::path& defaultConfig, std::ostream& out) {
+                                     const std::function<std::filesystem::path()>& defaultConfig, std::ostream& out) {
     Settings settings;
     CLI::App app("Tivalune: a young lady, four butlers and 32 small mishaps.", "tivalune");
     app.get_formatter()->column_width(34);
     app.set_help_flag("-h,--help", "print this list and exit");
     app.set_version_flag("--version", "Tivalune " TIVALUNE_VERSION, "print the version and exit");
     addSettings(app, settings);
+    // The file is read here rather than by CLI11, which would open a FIFO and wait on it.
+    std::string namedConfig;
     const CLI::Option* config =
-        app.set_config("--config", defaultConfig,
+        app.add_option("--config", namedConfig,
                        "a settings file; by default ~/.config/tivalune/settings.ini ($XDG_CONFIG_HOME)")
-            ->option_text("FILE");
+            ->option_text("FILE")
+            ->configurable(false);
     app.config_formatter(std::make_shared<SettingsFile>());
 
     try {
@@ -201,8 +250,16 @@ std::optional<Settings> readSettings(const std::vector<std::string>& arguments,
     } catch (const CLI::Success& answer) {
         app.exit(answer, out);
         return std::nullopt;
-    } catch (const SettingsLineError& error) {
-        throw std::runtime_error(fmt::format("{}, {}", config->as<std::string>(), error.what()));
+    }
+    const bool isNamed = config->count() > 0;
+    const std::filesystem::path file = isNamed ? std::filesystem::path(namedConfig) : defaultConfig();
+    if (const auto bytes = readSettingsFile(file, isNamed)) {
+        std::istringstream lines(*bytes);
+        try {
+            app.parse_from_stream(lines);  // A flag that was given keeps its value.
+        } catch (const SettingsLineError& error) {
+            throw std::runtime_error(fmt::format("{}, {}", file.string(), error.what()));
+        }
     }
     if (!settings.pushHost.empty() && settings.apiHost.empty()) {
         throw std::runtime_error("--push-host needs --api-host");

@@ -55,7 +55,12 @@ DesktopPlatform::DesktopPlatform(Settings settings)
       random_(std::random_device()()),
       files_(foldersFor(settings_)),
       http_(httpFor(settings_)),
-      audio_(audioFor(files_, clock_, log_, settings_.verbose)) {}
+      audio_(audioFor(files_, clock_, log_, settings_.verbose)) {
+    if (!folderLock_.problem().empty()) {
+        log_.write(LogLevel::WARNING, "[DataFolderLock] <WARNING> " + folderLock_.problem() +
+                                          "; nothing keeps a second copy of the game off this save");
+    }
+}
 
 Platform DesktopPlatform::platform() {
     return {

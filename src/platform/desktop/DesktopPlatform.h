@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "platform/desktop/BrowserOpener.h"
 #include "platform/desktop/ConsoleLog.h"
+#include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/DesktopLifecycle.h"
 #include "platform/desktop/DesktopShareSheet.h"
 #include "platform/desktop/HtmlViews.h"
@@ -22,7 +23,8 @@ namespace platform {
 /// The real facilities of a desktop, and stand-ins for what a desktop does not have.
 class DesktopPlatform {
 public:
-    /// Throws std::runtime_error when the assets are missing or the data folder cannot be made.
+    /// Throws std::runtime_error when the assets are missing, or the data folder cannot be made or is in use by another
+    /// copy of the game.
     explicit DesktopPlatform(Settings settings);
 
     Platform platform();
@@ -39,6 +41,7 @@ private:
     SystemClock clock_;
     standin::SeededRandom random_;
     DiskFiles files_;
+    DataFolderLock folderLock_{files_.storageFolder()};  ///< Before anything reads the save.
     std::unique_ptr<Http> http_;
     std::unique_ptr<Audio> audio_;
     SdlClipboard clipboard_;
